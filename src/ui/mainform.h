@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/liststore.h"
+
+class Program;
+
+// The main window's own routines, used by the commands of every area.
+
+// The load handler: seeds the generator and sets the store's defaults.
+void startMainWindow(Program& program);
+
+// Returns the list part of the store to its defaults (count, names, both arrays).
+void Sreset(Program& program);
+
+// Rebuilds the six test captions and the two search option captions from the column names.
+void refreshCaptions(Program& program);
+
+// Shows entries 1..count of two parallel arrays in Text1, one numbered line each:
+// "k. word-definition" followed by Newline. The text is built once and set once.
+void showList(Program& program, int count, const ListArray& words, const ListArray& defs);
+
+// Enables the list commands and disables Enter in List: what a completed Enter in List and a
+// load both do.
+void enableListCommands(Program& program);
+
+// The four commands over the missed questions.
+void setMissedCommandsEnabled(Program& program, bool enabled);
+
+// The author's note of Other Info.
+QString authorNote();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// How the Open and Save dialogs are set up before they are shown. The filter is pairs of
+// description and pattern, all joined by "|": "Saved Lists (*.qlf)|*.qlf|All Files (*.*)|*.*".
+struct FileDialogSetup {
+    QString title;
+    QString fileName;
+    QString defaultExtension;
+    QString filter;
+    int flags = 0;  // Open: 4096 file must exist + 4 hide read-only
+};
+
+// Everything the handlers reach outside the list store and the window models: the boxes and
+// dialogs, the clock, the random generator, the program folder and the end of the program. The
+// real windows implement it with Qt's dialogs; the scripted driver answers from its script.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // An OK box. Without a title of its own it bears the program's title, "Quillory".
+    virtual void message(const QString& text, const std::optional<QString>& title = {}) = 0;
+
+    // A Yes/No box; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+
+    // An input box: the typed text, or nothing when cancelled. An empty OK gives an empty text.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& defaultText = {}) = 0;
+
+    // The common file dialogs: the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> openFile(const FileDialogSetup& setup) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogSetup& setup) = 0;
+
+    // The current date in the system's short form and the time of day with seconds.
+    virtual QString currentDate() = 0;
+    virtual QString currentTime() = 0;
+
+    // Seeds the random generator from the clock; called once at start-up.
+    virtual void seedRandomFromClock() = 0;
+    // A pseudo-random fraction, uniform in [0, 1).
+    virtual double randomFraction() = 0;
+
+    // The folder the program runs from.
+    virtual QString programFolder() = 0;
+
+    // Ends the program at once, running no handler and closing every window.
+    virtual void endProgram() = 0;
+};
+
+// A random entry number from 1 to n: Int(n × r) + 1 with r from the services' generator.
+int drawNumber(Services& services, int n);
