@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Texts are compared exactly and case-sensitively, with nothing trimmed, in Unicode's composed
+// form: an accent typed as one character and the same accent stored as letter plus combining
+// mark are the same text. Nothing else is folded.
+inline QString composed(const QString& text) {
+    // Already-composed text (all ASCII and nearly all typed text) comes back shared, not copied.
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+inline bool sameText(const QString& a, const QString& b) {
+    return a == b || composed(a) == composed(b);
+}
+
+// Whether needle occurs anywhere in haystack, both taken in composed form. The caller composes
+// the needle once for a whole search.
+inline bool containsComposed(const QString& haystack, const QString& composedNeedle) {
+    return composed(haystack).contains(composedNeedle, Qt::CaseSensitive);
+}
