@@ -1,0 +1,187 @@
+#include "files/filesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+class SaveFileNewFile : public NewFile {
+public:
+    explicit SaveFileNewFile(const QString& path) : file_(path) {}
+
+    FileFailure open() {
+        if (!file_.open(QIODevice::WriteOnly)) {
+            return file_.errorString();
+        }
+        return std::nullopt;
+    }
+
+    FileFailure write(const QByteArray& bytes) override {
+        const qint64 written = file_.write(bytes);
+        if (written != bytes.size()) {
+            // A short write is not flagged as an error by QSaveFile, and commit would then put
+            // the truncated file in place.
+            const QString reason = file_.error() != QFileDevice::NoError
+                                       ? file_.errorString()
+                                       : QStringLiteral("only %1 of %2 bytes could be written")
+                                             .arg(qMax<qint64>(written, 0))
+                                             .arg(bytes.size());
+            file_.cancelWriting();
+            return reason;
+        }
+        return std::nullopt;
+    }
+
+    FileFailure sync() override {
+        if (!file_.flush()) {
+            const QString reason = file_.errorString();
+            file_.cancelWriting();
+            return reason;
+        }
+        if (::fsync(file_.handle()) != 0) {
+            const QString reason = systemReason(errno);
+            file_.cancelWriting();
+            return reason;
+        }
+        return std::nullopt;
+    }
+
+    FileFailure commit() override {
+        if (!file_.commit()) {
+            return file_.errorString();
+        }
+        return std::nullopt;
+    }
+
+private:
+    QSaveFile file_;  // discards the new content when destroyed uncommitted
+};
+
+}  // namespace
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+bool DiskFileSystem::isFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool DiskFileSystem::isFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+bool DiskFileSystem::canWriteIn(const QString& folder) {
+    // access() also answers no on a read-only mount, where permission bits say nothing.
+    return ::access(nativePath(folder).constData(), W_OK | X_OK) == 0;
+}
+
+bool DiskFileSystem::sameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(nativePath(a).constData(), &first) == 0 &&
+           ::stat(nativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+FileFailure DiskFileSystem::makeFolder(const QString& path) {
+    // Find the deepest folder that exists, then create the rest one by one, so that the reason
+    // for a failure is the system's own ("Not a directory").
+    QStringList missing;
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo(existing).isDir()) {
+        missing.prepend(existing);
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing) {
+            break;
+        }
+        existing = parent;
+    }
+    for (const QString& folder : missing) {
+        if (::mkdir(nativePath(folder).constData(), 0777) != 0 && errno != EEXIST) {
+            return systemReason(errno);
+        }
+        if (FileFailure failure = syncFolder(QFileInfo(folder).absolutePath())) {
+            return failure;
+        }
+    }
+    if (!QFileInfo(path).isDir()) {
+        return systemReason(EEXIST);
+    }
+    return std::nullopt;
+}
+
+FileFailure DiskFileSystem::readFile(const QString& path, qint64 maxSize, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    if (file.size() > maxSize) {
+        return QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    constexpr qint64 kChunk = 1 << 20;
+    for (;;) {
+        const QByteArray chunk = file.read(kChunk);
+        if (file.error() != QFileDevice::NoError) {
+            return file.errorString();
+        }
+        if (chunk.isEmpty()) {
+            return std::nullopt;
+        }
+        if (FileFailure failure = target.write(chunk)) {
+            return failure;
+        }
+    }
+}
+
+FileFailure DiskFileSystem::openNewFile(const QString& path, std::unique_ptr<NewFile>& file) {
+    auto newFile = std::make_unique<SaveFileNewFile>(path);
+    if (FileFailure failure = newFile->open()) {
+        return failure;
+    }
+    file = std::move(newFile);
+    return std::nullopt;
+}
+
+FileFailure DiskFileSystem::syncFolder(const QString& path) {
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return systemReason(errno);
+    }
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        return systemReason(error);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The outcome of one file operation that can fail: nothing when it succeeded, otherwise the
+// system's reason ("No space left on device").
+using FileFailure = std::optional<QString>;
+
+// A file being written in place of a path. Until commit the path keeps its former content (or
+// stays free); commit puts the complete new content there in one step. Dropping the object
+// before commit discards what was written.
+class NewFile {
+public:
+    virtual ~NewFile() = default;
+    // Every byte is written, or it fails.
+    virtual FileFailure write(const QByteArray& bytes) = 0;
+    // Everything written so far reaches the disk.
+    virtual FileFailure sync() = 0;
+    virtual FileFailure commit() = 0;
+};
+
+// The few file operations that loading and saving use. The program uses the disk; tests put in
+// a file system whose operations fail on purpose, one after the other.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Questions that cannot fail: an unreadable entry counts as absent.
+    virtual bool isFile(const QString& path) = 0;
+    virtual bool isFolder(const QString& path) = 0;
+    virtual bool canWriteIn(const QString& folder) = 0;
+    // Both name one and the same existing file (hard links and symbolic links included).
+    virtual bool sameFile(const QString& a, const QString& b) = 0;
+
+    // Creates the folder and any missing folders above it.
+    virtual FileFailure makeFolder(const QString& path) = 0;
+    // The whole file; fails for files larger than maxSize bytes.
+    virtual FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
+    // Streams the whole file at path into a new file.
+    virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
+    virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
+    // The folder's own entries (files renamed into it) reach the disk.
+    virtual FileFailure syncFolder(const QString& path) = 0;
+};
+
+// The real file system. New files are QSaveFiles, checked at every step (every write complete,
+// flushed, fsynced) before they are committed, since a QSaveFile can otherwise commit a
+// truncated file after a short write or a failed flush.
+class DiskFileSystem : public FileSystem {
+public:
+    bool isFile(const QString& path) override;
+    bool isFolder(const QString& path) override;
+    bool canWriteIn(const QString& folder) override;
+    bool sameFile(const QString& a, const QString& b) override;
+    FileFailure makeFolder(const QString& path) override;
+    FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override;
+    FileFailure copyInto(const QString& path, NewFile& target) override;
+    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override;
+    FileFailure syncFolder(const QString& path) override;
+};
+
+// The folder that holds path: "/a/b" for "/a/b/c.qlf".
+QString folderOf(const QString& path);

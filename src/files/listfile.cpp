@@ -1,0 +1,142 @@
+#include "files/listfile.h"
+
+#include "files/fieldreader.h"
+#include "files/textencoding.h"
+#include "store/number.h"
+
+namespace {
+
+constexpr QStringView kLineEnd = u"\r\n";
+
+// A field quoted in a message, cut short when it is long.
+QString quotedExcerpt(const QString& field) {
+    constexpr qsizetype kLongest = 40;
+    return u'"' + (field.size() > kLongest ? field.left(kLongest) + QStringLiteral("...") : field) +
+           u'"';
+}
+
+std::optional<int> readCount(const QString& field) {
+    const std::optional<Number> number = Number::parse(field);
+    if (!number || !number->isWhole() || number->isNegative() ||
+        *number > Number::fromInt(kMaxListsize)) {
+        return std::nullopt;
+    }
+    return number->toInt();
+}
+
+QString unclosedQuote(const FieldReader& reader) {
+    return QStringLiteral("it ends inside a quoted text that begins on line ") +
+           QString::number(reader.lineOfLastField());
+}
+
+}  // namespace
+
+SavedListReading readSavedList(QStringView text) {
+    using Outcome = SavedListReading::Outcome;
+    SavedListReading reading;
+    FieldReader reader(text);
+    QString field;
+    if (reader.next(field) != FieldReader::Outcome::Field || field != kListSignature) {
+        reading.outcome = Outcome::NotASavedList;
+        return reading;
+    }
+    reading.outcome = Outcome::Malformed;
+
+    FieldReader::Outcome outcome = reader.next(field);
+    if (outcome == FieldReader::Outcome::End) {
+        reading.problem = QStringLiteral("it ends before its count of entries");
+        return reading;
+    }
+    if (outcome == FieldReader::Outcome::UnclosedQuote) {
+        reading.problem = unclosedQuote(reader);
+        return reading;
+    }
+    const std::optional<int> count = readCount(field);
+    if (!count) {
+        reading.problem = QStringLiteral("its count of entries, ") + quotedExcerpt(field) +
+                          QStringLiteral(", is not a whole number from 0 to ") +
+                          QString::number(kMaxListsize);
+        return reading;
+    }
+
+    SavedList& list = reading.list;
+    list.count = *count;
+    for (QString* name : {&list.names.Defname, &list.names.Vocname, &list.names.Defquestion,
+                          &list.names.Vocquestion}) {
+        outcome = reader.next(*name);
+        if (outcome == FieldReader::Outcome::End) {
+            reading.problem =
+                QStringLiteral("it ends before the names of its columns and questions");
+            return reading;
+        }
+        if (outcome == FieldReader::Outcome::UnclosedQuote) {
+            reading.problem = unclosedQuote(reader);
+            return reading;
+        }
+    }
+
+    list.words.resize(list.count + 1);
+    list.definitions.resize(list.count + 1);
+    for (int i = 1; i <= list.count; ++i) {
+        for (QString* value : {&list.words[i], &list.definitions[i]}) {
+            outcome = reader.next(*value);
+            if (outcome == FieldReader::Outcome::End) {
+                reading.problem = QStringLiteral("it ends after ") + QString::number(i - 1) +
+                                  QStringLiteral(" of the ") + QString::number(list.count) +
+                                  QStringLiteral(" entries its count announces");
+                return reading;
+            }
+            if (outcome == FieldReader::Outcome::UnclosedQuote) {
+                reading.problem = unclosedQuote(reader);
+                return reading;
+            }
+        }
+    }
+    reading.outcome = Outcome::Read;
+    return reading;
+}
+
+void appendQuoted(QString& out, const QString& text) {
+    out += u'"';
+    if (text.contains(u'"')) {
+        for (const QChar c : text) {
+            if (c == u'"') {
+                out += u'"';
+            }
+            out += c;
+        }
+    } else {
+        out += text;
+    }
+    out += u'"';
+}
+
+QByteArray writeSavedList(const ListNames& names, int count, const ListArray& words,
+                          const ListArray& definitions) {
+    qsizetype length = kListSignature.size() + names.Defname.size() + names.Vocname.size() +
+                       names.Defquestion.size() + names.Vocquestion.size() + 32;
+    for (int i = 1; i <= count; ++i) {
+        length += words[i].size() + definitions[i].size() + 7;
+    }
+    QString text;
+    text.reserve(length);
+    appendQuoted(text, kListSignature);
+    text += kLineEnd;
+    text += QString::number(count);
+    text += kLineEnd;
+    appendQuoted(text, names.Defname);
+    text += u',';
+    appendQuoted(text, names.Vocname);
+    text += u',';
+    appendQuoted(text, names.Defquestion);
+    text += u',';
+    appendQuoted(text, names.Vocquestion);
+    text += kLineEnd;
+    for (int i = 1; i <= count; ++i) {
+        appendQuoted(text, words[i]);
+        text += u',';
+        appendQuoted(text, definitions[i]);
+        text += kLineEnd;
+    }
+    return encodeFileText(text);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "store/liststore.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The saved list file: the signature line, the count line, the names line (the two column names
+// and the two question texts) and one line per entry, word then definition. Texts stand between
+// double quotes, a quote inside a text doubled; the count is bare; the fields of a line are
+// joined by one comma; every line ends in CR LF.
+
+inline const QString kListSignature = QStringLiteral("Quillory Program by Fenwarro");
+
+struct ListNames {
+    QString Defname;
+    QString Vocname;
+    QString Defquestion;
+    QString Vocquestion;
+
+    static ListNames of(const ListStore& store) {
+        return {store.Defname, store.Vocname, store.Defquestion, store.Vocquestion};
+    }
+    bool operator==(const ListNames&) const = default;
+};
+
+// A list read from a file, complete. The arrays are laid out like the store's: slot 0 empty,
+// entries in slots 1..count.
+struct SavedList {
+    int count = 0;
+    ListNames names;
+    QList<QString> words;
+    QList<QString> definitions;
+};
+
+struct SavedListReading {
+    enum class Outcome {
+        Read,           // list holds the whole list
+        NotASavedList,  // the first field is not the signature
+        Malformed,      // signed, but problem says what keeps it from being a list
+    };
+    Outcome outcome = Outcome::NotASavedList;
+    SavedList list;
+    QString problem;  // a phrase: "it ends after 2 of the 5 entries its count announces"
+};
+
+// Reads the whole text before anything is taken from it; fields after the last entry the count
+// announces are never looked at.
+SavedListReading readSavedList(QStringView text);
+
+// The file's bytes for entries 1..count of two parallel arrays.
+QByteArray writeSavedList(const ListNames& names, int count, const ListArray& words,
+                          const ListArray& definitions);
+
+// Appends text between double quotes, doubling any quote inside it. Shared with the backup log.
+void appendQuoted(QString& out, const QString& text);

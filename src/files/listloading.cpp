@@ -1,0 +1,89 @@
+#include "files/listloading.h"
+
+#include "files/filesystem.h"
+#include "files/listfile.h"
+#include "files/textencoding.h"
+#include "ui/mainform.h"
+#include "ui/program.h"
+
+namespace {
+
+// Far beyond any list of 32767 entries a person types; keeps a mistaken pick of some huge file
+// from exhausting memory.
+constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
+
+const QString kErrorTitle = QStringLiteral("Error");
+
+FileDialogSetup openDialogSetup() {
+    FileDialogSetup setup;
+    setup.title = QStringLiteral("Load List");
+    setup.fileName = QStringLiteral("List.qlf");
+    setup.defaultExtension = QStringLiteral("qlf");
+    setup.filter = QStringLiteral("Saved Lists (*.qlf)|*.qlf|All Files (*.*)|*.*");
+    setup.flags = 4096 + 4;  // file must exist, hide read-only
+    return setup;
+}
+
+void takeList(Program& program, SavedList& list) {
+    ListStore& store = program.store;
+    store.Listsize = list.count;
+    store.Defname = list.names.Defname;
+    store.Vocname = list.names.Vocname;
+    store.Defquestion = list.names.Defquestion;
+    store.Vocquestion = list.names.Vocquestion;
+    store.Wordlist.assign(std::move(list.words));
+    store.Deflist.assign(std::move(list.definitions));
+}
+
+}  // namespace
+
+void loadList(Program& program, FileSystem& fileSystem) {
+    Services& services = program.services;
+    const std::optional<QString> path = services.openFile(openDialogSetup());
+    if (!path) {
+        return;
+    }
+    const QString unchanged = QStringLiteral(" The list you have is unchanged.");
+    QByteArray bytes;
+    if (FileFailure failure = fileSystem.readFile(*path, kLargestListFile, bytes)) {
+        services.message(QStringLiteral("The file ") + *path +
+                             QStringLiteral(" could not be read: ") + *failure + u'.' + unchanged,
+                         kErrorTitle);
+        return;
+    }
+    SavedListReading reading = readSavedList(decodeFileText(bytes));
+    bytes = QByteArray();
+    switch (reading.outcome) {
+        case SavedListReading::Outcome::NotASavedList:
+            services.message(QStringLiteral("Not a valid saved list"), kErrorTitle);
+            return;
+        case SavedListReading::Outcome::Malformed:
+            services.message(QStringLiteral("The file ") + *path +
+                                 QStringLiteral(" is not a complete saved list: ") +
+                                 reading.problem + u'.' + unchanged,
+                             kErrorTitle);
+            return;
+        case SavedListReading::Outcome::Read:
+            break;
+    }
+
+    takeList(program, reading.list);
+    refreshCaptions(program);
+    enableListCommands(program);
+    setMissedCommandsEnabled(program, false);
+    program.store.Anymissed = false;
+    services.message(QStringLiteral("Loaded!"));
+    program.main.Text1->setText(QString());
+    showFirstFlashCard(program);
+}
+
+void showFirstFlashCard(Program& program) {
+    if (!program.store.Flashopen || program.store.Listsize <= 1) {
+        return;
+    }
+    FlashFormModel& flash = program.flash;
+    flash.Currentnum = 1;
+    flash.Disp = false;
+    flash.lblelement->setCaption(QStringLiteral("Element 1"));
+    // The card itself is redrawn here (Fontset) once the flash card window draws its cards.
+}

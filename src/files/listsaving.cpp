@@ -1,0 +1,225 @@
+#include "files/listsaving.h"
+
+#include "files/backupfolder.h"
+#include "files/backuplog.h"
+#include "files/filesystem.h"
+#include "files/listfile.h"
+#include "files/textencoding.h"
+#include "ui/program.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Error");
+
+// A backup log is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
+
+FileDialogSetup saveDialogSetup() {
+    FileDialogSetup setup;
+    setup.title = QStringLiteral("Save Words As");
+    setup.fileName = QStringLiteral("Savelist.qlf");
+    setup.defaultExtension = QStringLiteral("qlf");
+    setup.filter = QStringLiteral("Saved lists (*.qlf)|*.qlf|All Files (*.*)|*.*");
+    return setup;
+}
+
+// A file written to its temporary place and synced, ready to be committed.
+struct StagedFile {
+    std::unique_ptr<NewFile> file;
+
+    FileFailure open(FileSystem& fileSystem, const QString& path) {
+        return fileSystem.openNewFile(path, file);
+    }
+};
+
+FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
+                       StagedFile& staged) {
+    if (FileFailure failure = staged.open(fileSystem, path)) {
+        return failure;
+    }
+    if (FileFailure failure = staged.file->write(bytes)) {
+        return failure;
+    }
+    return staged.file->sync();
+}
+
+FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QString& path,
+                      StagedFile& staged) {
+    if (FileFailure failure = staged.open(fileSystem, path)) {
+        return failure;
+    }
+    if (FileFailure failure = fileSystem.copyInto(source, *staged.file)) {
+        return failure;
+    }
+    return staged.file->sync();
+}
+
+class ListSaver {
+public:
+    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, QByteArray content)
+        : services_(program.services),
+          fileSystem_(fileSystem),
+          programFolder_(program.services.programFolder()),
+          path_(path),
+          content_(std::move(content)) {}
+
+    // Writes a file where none was: no question, no backup.
+    void saveAsNew() {
+        StagedFile list;
+        if (FileFailure failure = stageBytes(fileSystem_, path_, content_, list)) {
+            return failed(QStringLiteral("the file could not be written"), *failure);
+        }
+        if (FileFailure failure = list.file->commit()) {
+            return failed(QStringLiteral("the file could not be written"), *failure);
+        }
+        finish();
+    }
+
+    // Copies the file there into the next backup slot, records it in the log, then replaces it.
+    void saveOver() {
+        replacing_ = true;
+        const QString folder = backupFolderFor(fileSystem_, programFolder_);
+        const QString logPath = QDir(folder).filePath(kBackupLogName);
+        BackupLog log = BackupLog::fresh();
+        if (!fileSystem_.isFolder(folder)) {
+            if (FileFailure failure = fileSystem_.makeFolder(folder)) {
+                return failed(QStringLiteral("the backup folder ") + folder +
+                                  QStringLiteral(" could not be created"),
+                              *failure);
+            }
+        } else if (fileSystem_.isFile(logPath)) {
+            QByteArray bytes;
+            if (FileFailure failure = fileSystem_.readFile(logPath, kLargestBackupLog, bytes)) {
+                return failed(QStringLiteral("the backup log ") + logPath +
+                                  QStringLiteral(" could not be read"),
+                              *failure);
+            }
+            const std::optional<BackupLog> read = readBackupLog(decodeFileText(bytes));
+            if (!read) {
+                return repairLog(logPath);
+            }
+            log = *read;
+        }
+
+        const SlotChoice choice =
+            chooseBackupSlot(log, services_.currentDate(), services_.currentTime(), path_);
+        const QString slotPath = QDir(folder).filePath(backupSlotName(choice.slot));
+        if (fileSystem_.sameFile(path_, slotPath)) {
+            services_.message(path_ +
+                              QStringLiteral(" is the backup slot that the next backup goes to: "
+                                             "saving over it would destroy the backup it holds. "
+                                             "Nothing was saved; please choose another name."));
+            return;
+        }
+
+        // Everything is written and synced beside its place first; only then do the three files
+        // take their places, in the order slot, log, list.
+        StagedFile slot;
+        StagedFile newLog;
+        StagedFile list;
+        const QString slotWhat =
+            QStringLiteral("the backup copy ") + slotPath + QStringLiteral(" could not be written");
+        const QString logWhat =
+            QStringLiteral("the backup log ") + logPath + QStringLiteral(" could not be written");
+        const QString listWhat = QStringLiteral("the file could not be written");
+        if (FileFailure failure = stageCopy(fileSystem_, path_, slotPath, slot)) {
+            return failed(slotWhat, *failure);
+        }
+        if (FileFailure failure =
+                stageBytes(fileSystem_, logPath, writeBackupLog(choice.updated), newLog)) {
+            return failed(logWhat, *failure);
+        }
+        if (FileFailure failure = stageBytes(fileSystem_, path_, content_, list)) {
+            return failed(listWhat, *failure);
+        }
+        if (FileFailure failure = slot.file->commit()) {
+            return failed(slotWhat, *failure);
+        }
+        if (FileFailure failure = newLog.file->commit()) {
+            return failed(logWhat, *failure);
+        }
+        if (FileFailure failure = fileSystem_.syncFolder(folder)) {
+            return failed(QStringLiteral("the backup folder ") + folder +
+                              QStringLiteral(" could not be written to disk"),
+                          *failure);
+        }
+        if (FileFailure failure = list.file->commit()) {
+            return failed(listWhat, *failure);
+        }
+        finish();
+    }
+
+private:
+    // A damaged log is written afresh and the save is not done; the user saves again.
+    void repairLog(const QString& logPath) {
+        StagedFile fresh;
+        FileFailure failure =
+            stageBytes(fileSystem_, logPath, writeBackupLog(BackupLog::fresh()), fresh);
+        if (!failure) {
+            failure = fresh.file->commit();
+        }
+        if (!failure) {
+            failure = fileSystem_.syncFolder(folderOf(logPath));
+        }
+        if (failure) {
+            return failed(QStringLiteral("the backup log ") + logPath +
+                              QStringLiteral(" is damaged and could not be repaired"),
+                          *failure);
+        }
+        services_.message(
+            QStringLiteral("The BackupLogs.txt file has been tampered with. It has been repaired, "
+                           "please try saving again."));
+    }
+
+    // The new file is in place; its folder entry must reach the disk before "Saved!".
+    void finish() {
+        if (FileFailure failure = fileSystem_.syncFolder(folderOf(path_))) {
+            services_.message(QStringLiteral("The list was written to ") + path_ +
+                                  QStringLiteral(", but the system could not confirm that it is "
+                                                 "safely on disk (") +
+                                  *failure + QStringLiteral("). Please save again."),
+                              kErrorTitle);
+            return;
+        }
+        services_.message(QStringLiteral("Saved!"));
+    }
+
+    void failed(const QString& what, const QString& reason) {
+        services_.message(QStringLiteral("Saving to ") + path_ + QStringLiteral(" failed: ") +
+                              what + QStringLiteral(" (") + reason +
+                              QStringLiteral("). Nothing was saved.") +
+                              (replacing_ ? QStringLiteral(" The file is as it was.") : QString()),
+                          kErrorTitle);
+    }
+
+    Services& services_;
+    FileSystem& fileSystem_;
+    QString programFolder_;
+    QString path_;
+    QByteArray content_;
+    bool replacing_ = false;
+};
+
+}  // namespace
+
+void saveList(Program& program, FileSystem& fileSystem, int count, const ListArray& words,
+              const ListArray& definitions) {
+    Services& services = program.services;
+    const std::optional<QString> path = services.saveFile(saveDialogSetup());
+    if (!path) {
+        return;
+    }
+    QByteArray content = writeSavedList(ListNames::of(program.store), count, words, definitions);
+    ListSaver saver(program, fileSystem, *path, std::move(content));
+    if (!fileSystem.isFile(*path)) {
+        saver.saveAsNew();
+        return;
+    }
+    if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
+                           u'?')) {
+        return;
+    }
+    saver.saveOver();
+}
