@@ -27,7 +27,8 @@ public:
     explicit SaveFileNewFile(const QString& path) : file_(path) {}
 
     FileFailure open() {
-        if (!file_.open(QIODevice::WriteOnly)) {
+        // Unbuffered: each write reaches the system at once, so a short one shows in its count.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return file_.errorString();
         }
         return std::nullopt;

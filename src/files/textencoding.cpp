@@ -28,7 +28,8 @@ char16_t windows1252Character(unsigned char byte) {
 }
 
 QString decodeFileText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless: a sequence cut short at the end of the file is an error, not a wait for more.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
         return text;

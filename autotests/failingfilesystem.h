@@ -1,0 +1,90 @@
+#pragma once
+
+#include "files/filesystem.h"
+
+#include <QStringList>
+
+// The disk, except that the failAt-th of the operations that can fail (counting from 1) fails:
+// making a folder, reading or copying a file, opening, writing, syncing or committing a new file,
+// syncing a folder. A failing write first writes half its bytes, as a short write does. Every
+// operation is counted and named in performed, so that a run with failAt 0 tells how many there
+// are.
+class FailingFileSystem : public FileSystem {
+public:
+    int failAt = 0;
+    QStringList performed;
+
+    bool failsNow(const QString& operation) {
+        performed << operation;
+        return performed.size() == failAt;
+    }
+
+    bool isFile(const QString& path) override { return disk_.isFile(path); }
+    bool isFolder(const QString& path) override { return disk_.isFolder(path); }
+    bool canWriteIn(const QString& folder) override { return disk_.canWriteIn(folder); }
+    bool sameFile(const QString& a, const QString& b) override { return disk_.sameFile(a, b); }
+
+    FileFailure makeFolder(const QString& path) override {
+        return failsNow(QStringLiteral("make folder ") + path) ? injected()
+                                                               : disk_.makeFolder(path);
+    }
+    FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override {
+        return failsNow(QStringLiteral("read ") + path) ? injected()
+                                                        : disk_.readFile(path, maxSize, bytes);
+    }
+    FileFailure copyInto(const QString& path, NewFile& target) override {
+        return failsNow(QStringLiteral("copy ") + path) ? injected() : disk_.copyInto(path, target);
+    }
+    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override;
+    FileFailure syncFolder(const QString& path) override {
+        return failsNow(QStringLiteral("sync folder ") + path) ? injected()
+                                                               : disk_.syncFolder(path);
+    }
+
+    static FileFailure injected() { return QStringLiteral("injected failure"); }
+
+private:
+    DiskFileSystem disk_;
+};
+
+class FailingNewFile : public NewFile {
+public:
+    FailingNewFile(FailingFileSystem& fileSystem, const QString& path,
+                   std::unique_ptr<NewFile> file)
+        : fileSystem_(fileSystem), path_(path), file_(std::move(file)) {}
+
+    FileFailure write(const QByteArray& bytes) override {
+        if (fileSystem_.failsNow(QStringLiteral("write ") + path_)) {
+            file_->write(bytes.left(bytes.size() / 2));
+            return FailingFileSystem::injected();
+        }
+        return file_->write(bytes);
+    }
+    FileFailure sync() override {
+        return fileSystem_.failsNow(QStringLiteral("sync ") + path_) ? FailingFileSystem::injected()
+                                                                     : file_->sync();
+    }
+    FileFailure commit() override {
+        return fileSystem_.failsNow(QStringLiteral("commit ") + path_)
+                   ? FailingFileSystem::injected()
+                   : file_->commit();
+    }
+
+private:
+    FailingFileSystem& fileSystem_;
+    QString path_;
+    std::unique_ptr<NewFile> file_;
+};
+
+inline FileFailure FailingFileSystem::openNewFile(const QString& path,
+                                                  std::unique_ptr<NewFile>& file) {
+    if (failsNow(QStringLiteral("open ") + path)) {
+        return injected();
+    }
+    std::unique_ptr<NewFile> inner;
+    if (FileFailure failure = disk_.openNewFile(path, inner)) {
+        return failure;
+    }
+    file = std::make_unique<FailingNewFile>(*this, path, std::move(inner));
+    return std::nullopt;
+}

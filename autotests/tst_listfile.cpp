@@ -1,0 +1,247 @@
+// The saved list file's reader and writer, and the text encoding of files.
+
+#include "files/listfile.h"
+#include "files/textencoding.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+ListArray arrayOf(const QStringList& entries) {
+    ListArray array;
+    array.assign(QList<QString>{QString()} + entries);
+    return array;
+}
+
+const ListNames kDefaultNames{kDefaultDefname, kDefaultVocname, kDefaultDefquestion,
+                              kDefaultVocquestion};
+
+const QByteArray kHeader = "\"Quillory Program by Fenwarro\"\r\n";
+const QByteArray kNames =
+    "\"Definitions\",\"Vocabulary\",\"What is the definition of\","
+    "\"Name the definition of this word:\"\r\n";
+
+}  // namespace
+
+class TestListFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheStandardLayout();
+    void reads_data();
+    void reads();
+    void refusesMalformed_data();
+    void refusesMalformed();
+    void roundTripsRandomLists();
+    void decodes_data();
+    void decodes();
+    void writesUtf8WithoutBom();
+};
+
+void TestListFile::writesTheStandardLayout() {
+    QCOMPARE(
+        writeSavedList(kDefaultNames, 2, arrayOf({"cat", "big"}),
+                       arrayOf({"a small animal", "large; great"})),
+        kHeader + "2\r\n" + kNames + "\"cat\",\"a small animal\"\r\n\"big\",\"large; great\"\r\n");
+    // No entries: signature, count 0, names, nothing more.
+    QCOMPARE(writeSavedList(kDefaultNames, 0, arrayOf({}), arrayOf({})),
+             kHeader + "0\r\n" + kNames);
+    // Entries beyond the count are not written; a quote inside a text is doubled.
+    QCOMPARE(
+        writeSavedList({"D", "V", "", "say \"hi\""}, 1, arrayOf({"\"", "x"}), arrayOf({"", "y"})),
+        kHeader + "1\r\n\"D\",\"V\",\"\",\"say \"\"hi\"\"\"\r\n\"\"\"\",\"\"\r\n");
+}
+
+void TestListFile::reads_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("definitions");
+    const QStringList defaults = {kDefaultDefname, kDefaultVocname, kDefaultDefquestion,
+                                  kDefaultVocquestion};
+
+    QTest::newRow("standard layout")
+        << kHeader + "2\r\n" + kNames + "\"cat\",\"a small animal\"\r\n\"big\",\"large; great\"\r\n"
+        << defaults << QStringList{"cat", "big"} << QStringList{"a small animal", "large; great"};
+    QTest::newRow("fields spread over lines")
+        << QByteArray(
+               "\"Quillory Program by Fenwarro\",1\r\n\"D\"\r\n\"V\"\r\n\"Q1\",\"Q2\","
+               "\"w\"\r\n\"d\"\r\n")
+        << QStringList{"D", "V", "Q1", "Q2"} << QStringList{"w"} << QStringList{"d"};
+    QTest::newRow("LF and CR line ends")
+        << QByteArray("\"Quillory Program by Fenwarro\"\n1\r\"D\",\"V\",\"Q1\",\"Q2\"\n\"w\",\"d\"")
+        << QStringList{"D", "V", "Q1", "Q2"} << QStringList{"w"} << QStringList{"d"};
+    QTest::newRow("blanks before fields are skipped, after them kept")
+        << QByteArray(
+               "  \"Quillory Program by Fenwarro\"\r\n \t 1 \r\n \"D\", \"V\",\tQ1 ,Q2\r\n"
+               "  w x , \"d\"  junk\r\n")
+        << QStringList{"D", "V", "Q1 ", "Q2"} << QStringList{"w x "} << QStringList{"d"};
+    QTest::newRow("more entries than announced: the rest is never read")
+        << kHeader + "1\r\n" + kNames + "\"a\",\"1\"\r\n\"b\",\"2\"\r\n\"unclosed\r\n"
+        << defaults << QStringList{"a"} << QStringList{"1"};
+    QTest::newRow("count 0") << kHeader + "0\r\n\"A\",\"B\",\"C\",\"D\"\r\n"
+                             << QStringList{"A", "B", "C", "D"} << QStringList{} << QStringList{};
+    QTest::newRow("commas, semicolons and line breaks inside quotes")
+        << kHeader + "1\r\n" + kNames + "\"colours\",\"red, green,\r\nblue; grey\"\r\n"
+        << defaults << QStringList{"colours"} << QStringList{"red, green,\r\nblue; grey"};
+    QTest::newRow("doubled quotes")
+        << kHeader + "1\r\n" + kNames + "\"say \"\"hi\"\"\",\"\"\"\"\"\"\"\"\r\n"
+        << defaults << QStringList{"say \"hi\""} << QStringList{"\"\"\""};
+    QTest::newRow("empty fields") << kHeader + "2\r\n,,,\r\n\"\",\r\n,\"\"\r\n"
+                                  << QStringList{"", "", "", ""} << QStringList{"", ""}
+                                  << QStringList{"", ""};
+    QTest::newRow("count with sign and zeros") << kHeader + "+001\r\n" + kNames + "\"a\",\"b\"\r\n"
+                                               << defaults << QStringList{"a"} << QStringList{"b"};
+    QTest::newRow("text after a closing quote is skipped")
+        << kHeader + "1\r\n" + kNames + "\"say \"hi\"\",\"d\"\r\n"
+        << defaults << QStringList{"say "} << QStringList{"d"};
+    QTest::newRow("last field without a line end")
+        << kHeader + "1\r\n" + kNames + "\"a\",\"b\"" << defaults << QStringList{"a"}
+        << QStringList{"b"};
+}
+
+void TestListFile::reads() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, definitions);
+    const SavedListReading reading = readSavedList(decodeFileText(file));
+    QCOMPARE(reading.problem, QString());
+    QCOMPARE(int(reading.outcome), int(SavedListReading::Outcome::Read));
+    const SavedList& list = reading.list;
+    QCOMPARE(list.count, words.size());
+    QCOMPARE((QStringList{list.names.Defname, list.names.Vocname, list.names.Defquestion,
+                          list.names.Vocquestion}),
+             names);
+    QCOMPARE(list.words, QStringList{QString()} + words);
+    QCOMPARE(list.definitions, QStringList{QString()} + definitions);
+}
+
+void TestListFile::refusesMalformed_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("hasSignature");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("empty file") << QByteArray() << false << "";
+    QTest::newRow("blanks only") << QByteArray("  \r\n") << false << "";
+    QTest::newRow("signature in other case")
+        << QByteArray("\"Quillory program by Fenwarro\"\r\n0\r\n") << false << "";
+    QTest::newRow("signature with a character added")
+        << QByteArray("\"Quillory Program by Fenwarro.\"\r\n0\r\n") << false << "";
+    QTest::newRow("signature never closed")
+        << QByteArray("\"Quillory Program by Fenwarro") << false << "";
+    QTest::newRow("not a list at all") << QByteArray(
+                                              "\x7f"
+                                              "ELF\x02\x01",
+                                              6)
+                                       << false << "";
+
+    QTest::newRow("ends after the signature")
+        << kHeader << true << "it ends before its count of entries";
+    const QString badCount = "its count of entries, \"%1\", is not a whole number from 0 to 32767";
+    for (const char* count : {"2.5", "-1", "32768", "two", "", "1e3", "99999999999999999999"}) {
+        QTest::addRow("count %s", count)
+            << kHeader + count + "\r\n" + kNames << true << badCount.arg(QLatin1String(count));
+    }
+    QTest::newRow("long count field cut short")
+        << kHeader + QByteArray(100, 'x') << true
+        << badCount.arg(QString(40, u'x') + QStringLiteral("..."));
+    QTest::newRow("ends inside the names")
+        << kHeader + "1\r\n\"D\",\"V\"\r\n"
+        << true << "it ends before the names of its columns and questions";
+    QTest::newRow("ends before an entry")
+        << kHeader + "3\r\n" + kNames + "\"a\",\"1\"\r\n"
+        << true << "it ends after 1 of the 3 entries its count announces";
+    QTest::newRow("ends inside an entry")
+        << kHeader + "2\r\n" + kNames + "\"a\",\"1\"\r\n\"b\"\r\n"
+        << true << "it ends after 1 of the 2 entries its count announces";
+    QTest::newRow("truncated inside a quoted text")
+        << kHeader + "2\r\n" + kNames + "\"a\",\"1\"\r\n\"b\",\"lar" << true
+        << "it ends inside a quoted text that begins on line 5";
+    QTest::newRow("announces the most there can be, holds none")
+        << kHeader + "32767\r\n" + kNames << true
+        << "it ends after 0 of the 32767 entries its count announces";
+}
+
+void TestListFile::refusesMalformed() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, hasSignature);
+    QFETCH(QString, problem);
+    const SavedListReading reading = readSavedList(decodeFileText(file));
+    QCOMPARE(int(reading.outcome), int(hasSignature ? SavedListReading::Outcome::Malformed
+                                                    : SavedListReading::Outcome::NotASavedList));
+    QCOMPARE(reading.problem, problem);
+}
+
+void TestListFile::roundTripsRandomLists() {
+    // Texts built from the characters that matter to the file: quotes, commas, ";", line
+    // breaks, blanks, non-ASCII (accents, CJK, an emoji's surrogate pair), and empty texts.
+    const QStringList pieces = {"\"",   ",",    ";",      "\r\n", "\n",   "\r",  " ",    "\t",
+                                "word", "é",    "\u6f22", "😀",    "\"\"", "a,b", "Ω",    "",
+                                "ß",    "\x01", "€",      "'",    "-",    "1",   "  x  "};
+    QRandomGenerator random(20240314);
+    auto randomText = [&] {
+        QString text;
+        const int length = int(random.bounded(6));
+        for (int i = 0; i < length; ++i) {
+            text += pieces[int(random.bounded(pieces.size()))];
+        }
+        return text;
+    };
+    for (int run = 0; run < 200; ++run) {
+        const ListNames names{randomText(), randomText(), randomText(), randomText()};
+        const int count = int(random.bounded(12));
+        QStringList words;
+        QStringList definitions;
+        for (int i = 0; i < count; ++i) {
+            words << randomText();
+            definitions << randomText();
+        }
+        const QByteArray file = writeSavedList(names, count, arrayOf(words), arrayOf(definitions));
+        const SavedListReading reading = readSavedList(decodeFileText(file));
+        QCOMPARE(int(reading.outcome), int(SavedListReading::Outcome::Read));
+        QCOMPARE(reading.list.names, names);
+        QCOMPARE(reading.list.words, QStringList{QString()} + words);
+        QCOMPARE(reading.list.definitions, QStringList{QString()} + definitions);
+    }
+}
+
+void TestListFile::decodes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("plain, \"text\"\r\n") << "plain, \"text\"\r\n";
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("café €");
+    QTest::newRow("Windows-1252 accents")
+        << QByteArray("caf\xe9 na\xefve") << QString::fromUtf8("café naïve");
+    QTest::newRow("Windows-1252 high controls")
+        << QByteArray("\x80\x85\x8a\x91\x92\x93\x94\x96\x97\x99\x9f")
+        << QString::fromUtf8("€…Š‘’“”–—™Ÿ");
+    QTest::newRow("Windows-1252 undefined bytes")
+        << QByteArray("\x81\x8d\x8f\x90\x9d")
+        << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("one invalid byte makes the whole file Windows-1252")
+        << QByteArray("\xc3\xa9 \xe9") << QString::fromUtf8("Ã© é");
+    QTest::newRow("UTF-8 cut inside a character")
+        << QByteArray("ab\xe2\x82") << QString::fromUtf8("abâ‚");
+    QTest::newRow("UTF-8 byte-order mark is dropped")
+        << QByteArray("\xef\xbb\xbf\"x\"") << QStringLiteral("\"x\"");
+}
+
+void TestListFile::decodes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeFileText(bytes), text);
+}
+
+void TestListFile::writesUtf8WithoutBom() {
+    const QByteArray file =
+        writeSavedList({"Définitions", "Vocabulaire", "?", "?"}, 1, arrayOf({"€"}), arrayOf({"x"}));
+    QVERIFY(file.startsWith("\"Quillory"));
+    QVERIFY(
+        file.contains("\"D\xc3\xa9"
+                      "finitions\""));
+    QVERIFY(file.contains("\"\xe2\x82\xac\",\"x\"\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestListFile)
+#include "tst_listfile.moc"

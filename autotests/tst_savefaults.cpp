@@ -1,0 +1,427 @@
+// Saving over a file never leaves the learner with less than they had: whichever file operation
+// fails, the chosen file holds its whole former content or the whole new list, a backup slot
+// that was written holds the whole former content, and the failure is reported, never "Saved!".
+
+#include "failingfilesystem.h"
+#include "files/backuplog.h"
+#include "files/listfile.h"
+#include "files/listsaving.h"
+#include "recordingservices.h"
+#include "ui/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace {
+
+std::optional<QByteArray> contentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    }
+}
+
+QString show(const std::optional<QByteArray>& bytes) {
+    return bytes ? QString::fromUtf8(bytes->left(60)).replace(QStringLiteral("\r\n"), "|")
+                 : QStringLiteral("(no file)");
+}
+
+ListArray arrayOf(const QStringList& entries) {
+    ListArray array;
+    array.assign(QList<QString>{QString()} + entries);
+    return array;
+}
+
+const QByteArray kOldList =
+    "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"old\",\"list\"\r\n";
+
+// A folder with a program folder and a saved list, and optionally backups made before.
+struct SaveFixture {
+    QTemporaryDir root;
+    QString programFolder = root.filePath(QStringLiteral("program"));
+    QString backupFolder = programFolder + QStringLiteral("/Backup");
+    QString logPath = backupFolder + QStringLiteral("/BackupLogs.txt");
+    QString listPath = root.filePath(QStringLiteral("lists/french.qlf"));
+    QString slotPath;  // the slot the save is to fill
+    std::optional<QByteArray> slotBefore;
+    std::optional<QByteArray> logBefore;
+    QByteArray logAfter;
+    QByteArray newList;
+    ListArray words = arrayOf({"chat", "grand"});
+    // A long definition makes the new list far larger than the old one and the log.
+    ListArray definitions = arrayOf({"cat", "big, \"tall\"; large" + QString(4000, u'.')});
+
+    explicit SaveFixture(bool earlierBackups) {
+        QDir().mkpath(programFolder);
+        put(listPath, kOldList);
+        BackupLog log = BackupLog::fresh();
+        if (earlierBackups) {
+            log = chooseBackupSlot(log, "3/13/2024", "9:00:00 AM", "/somewhere/else.qlf").updated;
+            put(backupFolder + QStringLiteral("/Backup1.qlf"), "first backup");
+            put(backupFolder + QStringLiteral("/Backup2.qlf"), "older backup in slot 2");
+            logBefore = writeBackupLog(log);
+            put(logPath, *logBefore);
+        }
+        const SlotChoice choice = chooseBackupSlot(log, "3/14/2024", "3:45:12 PM", listPath);
+        slotPath = backupFolder + u'/' + backupSlotName(choice.slot);
+        slotBefore = contentOf(slotPath);
+        logAfter = writeBackupLog(choice.updated);
+        newList = writeSavedList({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
+    }
+
+    // Runs Save List over the list file with Yes to the question; returns the boxes shown.
+    QStringList save(FileSystem& fileSystem) {
+        RecordingServices services;
+        services.folder = programFolder;
+        services.files.push_back(listPath);
+        services.yesNoAnswers.push_back(true);
+        Program program(services);
+        program.startUp();
+        program.store.Defquestion = QStringLiteral("Q?");
+        program.store.Vocquestion = QStringLiteral("V?");
+        saveList(program, fileSystem, 2, words, definitions);
+        return services.boxes;
+    }
+
+    // What must hold after any save that did not report success; empty when it holds.
+    QString brokenInvariant(const QStringList& boxes) const {
+        QStringList problems;
+        const std::optional<QByteArray> list = contentOf(listPath);
+        const std::optional<QByteArray> slot = contentOf(slotPath);
+        const std::optional<QByteArray> log = contentOf(logPath);
+        if (list != kOldList && list != newList) {
+            problems << QStringLiteral("the list file holds ") + show(list);
+        }
+        if (slot != slotBefore && slot != kOldList) {
+            problems << QStringLiteral("the slot holds ") + show(slot);
+        }
+        if (list == newList && slot != kOldList) {
+            problems << QStringLiteral("the list was replaced before its backup was in place");
+        }
+        if (log != logBefore && log != logAfter) {
+            problems << QStringLiteral("the log holds ") + show(log);
+        }
+        const QStringList messages = boxes.filter(QStringLiteral("message "));
+        if (messages.size() != 1 || !messages[0].endsWith(QStringLiteral(" title \"Error\""))) {
+            problems << QStringLiteral("the boxes were ") + boxes.join(QStringLiteral(" / "));
+        }
+        if (list == kOldList && !messages.value(0).contains(QStringLiteral("Nothing was saved"))) {
+            problems << QStringLiteral("the message does not say that nothing was saved");
+        }
+        // Nothing half-written is left behind beside the files.
+        for (const QString& folder : {backupFolder, folderOf(listPath)}) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+                if (!name.endsWith(QStringLiteral(".qlf")) && name != kBackupLogName) {
+                    problems << QStringLiteral("a stray file ") + name;
+                }
+            }
+        }
+        return problems.join(QStringLiteral("; "));
+    }
+};
+
+// Runs body in a forked child and gives back what it reports: empty for success, "skip: WHY",
+// or what went wrong. The child may change its limits and mounts without touching this process.
+QString inChild(const std::function<QString()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return QStringLiteral("no pipe");
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray report = body().toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
+        report.append(buffer, got);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return QStringLiteral("the child did not end normally (status %1)").arg(status);
+    }
+    return QString::fromUtf8(report);
+}
+
+// A private mount namespace for the calling (child) process; a reason when there is none.
+QString privateMounts() {
+    if (::geteuid() != 0) {
+        return QStringLiteral("skip: mounting needs root");
+    }
+    if (::unshare(CLONE_NEWNS) != 0) {
+        return QStringLiteral("skip: unshare(CLONE_NEWNS) is not permitted here: ") +
+               QString::fromLocal8Bit(strerror(errno));
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return QStringLiteral("skip: mount --make-rprivate / is not permitted here: ") +
+               QString::fromLocal8Bit(strerror(errno));
+    }
+    return {};
+}
+
+QString mountTmpfs(const QString& folder, const char* size) {
+    QDir().mkpath(folder);
+    const QByteArray options = QByteArray("size=") + size;
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) !=
+        0) {
+        return QStringLiteral("skip: cannot mount a tmpfs: ") +
+               QString::fromLocal8Bit(strerror(errno));
+    }
+    return {};
+}
+
+QString mountReadOnly(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+            0) {
+        return QStringLiteral("skip: cannot make a read-only bind mount: ") +
+               QString::fromLocal8Bit(strerror(errno));
+    }
+    return {};
+}
+
+// Fills the file system that holds folder until it takes no more bytes.
+void fill(const QString& folder) {
+    QDir().mkpath(folder + QStringLiteral("/filler"));
+    QFile filler(folder + QStringLiteral("/filler/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return;
+    }
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    const QByteArray byte(1, 'x');
+    while (filler.write(byte) == 1) {
+    }
+}
+
+#define QSKIP_OR_COMPARE(report)                            \
+    do {                                                    \
+        const QString outcome = (report);                   \
+        if (outcome.startsWith(QStringLiteral("skip: "))) { \
+            QSKIP(qPrintable(outcome.mid(6)));              \
+        }                                                   \
+        QCOMPARE(outcome, QString());                       \
+    } while (false)
+
+}  // namespace
+
+class TestSaveFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyOperationMayFail_data();
+    void everyOperationMayFail();
+    void backupFolderCannotBeMade();
+    void readOnlyProgramFolderUsesTheUserDataFolder();
+    void fileSizeLimit();
+    void fullDisk_data();
+    void fullDisk();
+    void readOnlyListFolder();
+
+private:
+    QTemporaryDir userData_;
+};
+
+void TestSaveFaults::initTestCase() {
+    // The backup folder falls back to the user's data folder; keep it inside the test.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
+}
+
+void TestSaveFaults::everyOperationMayFail_data() {
+    QTest::addColumn<bool>("earlierBackups");
+    QTest::addColumn<int>("failAt");
+    for (const bool earlierBackups : {true, false}) {
+        // A run where nothing fails tells which operations one save performs.
+        SaveFixture fixture(earlierBackups);
+        FailingFileSystem fileSystem;
+        const QStringList boxes = fixture.save(fileSystem);
+        QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+        QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+        QCOMPARE(contentOf(fixture.slotPath), kOldList);
+        QCOMPARE(contentOf(fixture.logPath), fixture.logAfter);
+        QVERIFY(fileSystem.performed.size() >= 12);
+        for (int n = 1; n <= fileSystem.performed.size(); ++n) {
+            const QString operation =
+                QString(fileSystem.performed[n - 1]).replace(fixture.root.path(), QString());
+            QTest::addRow("%s, %d: %s", earlierBackups ? "earlier backups" : "first backup", n,
+                          qPrintable(operation))
+                << earlierBackups << n;
+        }
+    }
+}
+
+void TestSaveFaults::everyOperationMayFail() {
+    QFETCH(bool, earlierBackups);
+    QFETCH(int, failAt);
+    SaveFixture fixture(earlierBackups);
+    FailingFileSystem fileSystem;
+    fileSystem.failAt = failAt;
+    const QStringList boxes = fixture.save(fileSystem);
+    QCOMPARE(fixture.brokenInvariant(boxes), QString());
+}
+
+void TestSaveFaults::backupFolderCannotBeMade() {
+    // Neither the program folder nor the user's data folder can hold a folder: a path component
+    // of each is a regular file.
+    SaveFixture fixture(false);
+    put(fixture.root.filePath("plain-file"), "not a folder");
+    fixture.programFolder = fixture.root.filePath("plain-file/program");
+    fixture.backupFolder = fixture.root.filePath("plain-file/data/Quillory/Quillory/Backup");
+    fixture.logPath = fixture.backupFolder + "/BackupLogs.txt";
+    fixture.slotPath = fixture.backupFolder + "/Backup1.qlf";
+    qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.root.filePath("plain-file/data")));
+    DiskFileSystem disk;
+    const QStringList boxes = fixture.save(disk);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
+    QCOMPARE(fixture.brokenInvariant(boxes), QString());
+    QCOMPARE(contentOf(fixture.listPath), kOldList);
+    QVERIFY2(boxes.last().contains("the backup folder " + fixture.backupFolder +
+                                   " could not be created (Not a directory)"),
+             qPrintable(boxes.last()));
+}
+
+void TestSaveFaults::readOnlyProgramFolderUsesTheUserDataFolder() {
+    // A program folder that cannot hold a Backup folder (here a path through a regular file;
+    // an installation under /usr is the real case) sends the backups to the user's data folder.
+    SaveFixture fixture(false);
+    put(fixture.root.filePath("plain-file"), "not a folder");
+    fixture.programFolder = fixture.root.filePath("plain-file/program");
+    DiskFileSystem disk;
+    const QStringList boxes = fixture.save(disk);
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    const QString backups = userData_.filePath("Quillory/Quillory/Backup");
+    QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(backups + "/BackupLogs.txt"), fixture.logAfter);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(QDir(backups).removeRecursively());
+}
+
+void TestSaveFaults::fileSizeLimit() {
+    // With a file-size limit the new list's write comes up short: a QSaveFile that is not
+    // checked write by write would commit the truncated file over the learner's list.
+    SaveFixture fixture(true);
+    const qsizetype limit = fixture.newList.size() / 2;
+    QVERIFY(limit > kOldList.size() && limit > fixture.logAfter.size());
+    QSKIP_OR_COMPARE(inChild([&]() -> QString {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            return QStringLiteral("skip: setrlimit is not permitted");
+        }
+        DiskFileSystem disk;
+        const QStringList boxes = fixture.save(disk);
+        if (contentOf(fixture.listPath) != kOldList) {
+            return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
+        }
+        return fixture.brokenInvariant(boxes);
+    }));
+}
+
+void TestSaveFaults::fullDisk_data() {
+    QTest::addColumn<bool>("listOnFullDisk");  // otherwise the backup folder is
+    QTest::newRow("list on a full disk") << true;
+    QTest::newRow("backups on a full disk") << false;
+}
+
+void TestSaveFaults::fullDisk() {
+    QFETCH(bool, listOnFullDisk);
+    SaveFixture fixture(true);
+    const QString small = fixture.root.filePath("small");
+    QSKIP_OR_COMPARE(inChild([&]() -> QString {
+        if (QString reason = privateMounts(); !reason.isEmpty()) {
+            return reason;
+        }
+        if (QString reason = mountTmpfs(small, "64k"); !reason.isEmpty()) {
+            return reason;
+        }
+        // Move the list, or the whole program folder with its backups, onto the small disk.
+        if (listOnFullDisk) {
+            fixture.listPath = small + "/french.qlf";
+            put(fixture.listPath, kOldList);
+        } else {
+            const QString moved = small + "/program";
+            if (::system(qPrintable("cp -a '" + fixture.programFolder + "' '" + moved + "'")) !=
+                0) {
+                return QStringLiteral("cannot copy the program folder");
+            }
+            fixture.programFolder = moved;
+            fixture.backupFolder = moved + "/Backup";
+            fixture.logPath = fixture.backupFolder + "/BackupLogs.txt";
+            fixture.slotPath = fixture.backupFolder + "/Backup2.qlf";
+        }
+        fixture.logAfter =
+            writeBackupLog(chooseBackupSlot(*readBackupLog(QString::fromUtf8(*fixture.logBefore)),
+                                            "3/14/2024", "3:45:12 PM", fixture.listPath)
+                               .updated);
+        fixture.newList = writeSavedList({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
+                                         fixture.words, fixture.definitions);
+        fill(small);
+        DiskFileSystem disk;
+        const QStringList boxes = fixture.save(disk);
+        if (contentOf(fixture.listPath) != kOldList) {
+            return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
+        }
+        if (!boxes.last().contains("No space left on device")) {
+            return QStringLiteral("the message does not give the reason: ") + boxes.last();
+        }
+        return fixture.brokenInvariant(boxes);
+    }));
+}
+
+void TestSaveFaults::readOnlyListFolder() {
+    // Root writes anywhere a permission bit forbids it, but not on a read-only mount.
+    SaveFixture fixture(true);
+    QSKIP_OR_COMPARE(inChild([&]() -> QString {
+        if (QString reason = privateMounts(); !reason.isEmpty()) {
+            return reason;
+        }
+        if (QString reason = mountReadOnly(folderOf(fixture.listPath)); !reason.isEmpty()) {
+            return reason;
+        }
+        DiskFileSystem disk;
+        const QStringList boxes = fixture.save(disk);
+        if (contentOf(fixture.listPath) != kOldList) {
+            return QStringLiteral("the list file was replaced");
+        }
+        // The new file could not even be started, so no backup was put in place either.
+        if (contentOf(fixture.slotPath) != fixture.slotBefore ||
+            contentOf(fixture.logPath) != fixture.logBefore) {
+            return QStringLiteral("the backups changed although nothing was saved");
+        }
+        if (!boxes.last().contains("Read-only file system") &&
+            !boxes.last().contains("is not writable")) {
+            return QStringLiteral("the message does not give the reason: ") + boxes.last();
+        }
+        return fixture.brokenInvariant(boxes);
+    }));
+}
+
+QTEST_GUILESS_MAIN(TestSaveFaults)
+#include "tst_savefaults.moc"
