@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
+# the program, runs every test, or runs the benchmarks:
+#   ./build.sh run | ./build.sh test | ./build.sh bench
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+          wordnet-base)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+case "${1:-}" in
+run)
+    exec ./build/src/app/quillory
+    ;;
+test)
+    cd build
+    ctest --output-on-failure -j"$(nproc)"
+    ;;
+bench)
+    for benchmark in build/bench/bench_*; do
+        if [[ -x $benchmark ]]; then
+            "$benchmark"
+        fi
+    done
+    ;;
+"") ;;
+*)
+    echo "usage: $0 [run|test|bench]" >&2
+    exit 2
+    ;;
+esac
