@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <utility>
 
@@ -23,13 +24,18 @@ namespace {
     fail(QStringLiteral("malformed line: ") + why);
 }
 
-// A whole number from min up, written in plain digits.
-qint64 wholeNumber(const ScriptWord& word, qint64 min) {
+// The largest count of firings and of milliseconds a line may ask for: far beyond any use, and
+// small enough that virtual time never overflows.
+constexpr qint64 kMaxCount = 2147483647;
+
+// A whole number from min to max, written in plain digits.
+qint64 wholeNumber(const ScriptWord& word, qint64 min, qint64 max = kMaxCount) {
     bool ok = !word.quoted && !word.text.isEmpty() && word.text[0].isDigit();
     const qint64 value = ok ? word.text.toLongLong(&ok) : 0;
-    if (!ok || value < min) {
-        malformed(QStringLiteral("expected a whole number of at least %1, not %2")
+    if (!ok || value < min || value > max) {
+        malformed(QStringLiteral("expected a whole number from %1 to %2, not %3")
                       .arg(min)
+                      .arg(max)
                       .arg(word.text));
     }
     return value;
@@ -195,9 +201,11 @@ void ScriptRunner::environment(const QString& command, const QList<ScriptWord>& 
     } else if (command == u"clock") {
         expectWords(words, 3, 3);
         const QString written = bareWord(words, 1) + u' ' + bareWord(words, 2);
-        const QDateTime moment =
-            QDateTime::fromString(written, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!moment.isValid()) {
+        // Date and time apart, so that no time zone or daylight saving gap can refuse a moment.
+        const QDate date = QDate::fromString(words[1].text, QStringLiteral("yyyy-MM-dd"));
+        const QTime time = QTime::fromString(words[2].text, QStringLiteral("HH:mm:ss"));
+        const QDateTime moment(date, time, Qt::UTC);
+        if (!date.isValid() || !time.isValid()) {
             malformed(QStringLiteral("expected a clock as YYYY-MM-DD HH:MM:SS, not ") + written);
         }
         services_.setClock(moment);
@@ -214,7 +222,7 @@ void ScriptRunner::environment(const QString& command, const QList<ScriptWord>& 
         }
     } else {
         expectWords(words, 2, 2);
-        services_.seedRandom(quint64(wholeNumber(words[1], 0)));
+        services_.seedRandom(quint64(wholeNumber(words[1], 0, LLONG_MAX)));
     }
 }
 
