@@ -4,6 +4,7 @@
 #include "script/scriptrunner.h"
 #include "transcriptcases.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,9 @@ private:
 };
 
 void TestTranscripts::initTestCase() {
+    // As quillory-script names itself, for any code that looks up standard paths.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
     startFolder_ = QDir::currentPath();
 }
 
