@@ -1,0 +1,53 @@
+#include "ui/showing.h"
+
+#include "store/textmatch.h"
+#include "ui/mainform.h"
+#include "ui/program.h"
+
+void displayList(Program& program) {
+    const ListStore& store = program.store;
+    showList(program, store.Listsize, store.Wordlist, store.Deflist);
+}
+
+void searchList(Program& program) {
+    ListStore& store = program.store;
+    Services& services = program.services;
+    store.Searchresults.resizeClearing(0);
+    // The text as typed: no blank trimmed, no case changed.
+    const QString searchText = program.main.txtsearch->text();
+    if (searchText.isEmpty()) {
+        services.message(QStringLiteral("Nothing to search for!"));
+        return;
+    }
+    const ListArray& column = store.Searchwords ? store.Wordlist : store.Deflist;
+    const QString needle = composed(searchText);
+
+    QList<QString> results{QString()};  // slot 0 holds no line
+    qsizetype length = 0;
+    for (int k = 1; k <= store.Listsize; ++k) {
+        if (!containsComposed(column[k], needle)) {
+            continue;
+        }
+        QString line =
+            QString::number(k) + u'.' + store.Wordlist[k] + u'-' + store.Deflist[k] + store.Newline;
+        length += line.size();
+        results.append(std::move(line));
+    }
+    if (results.size() == 1) {
+        services.message(QStringLiteral("Sorry, nothing found."));
+        return;
+    }
+    QString text;
+    text.reserve(length);
+    for (qsizetype h = 1; h < results.size(); ++h) {
+        text += results[h];
+    }
+    store.Searchresults.assign(std::move(results));
+    program.main.Text1->setText(text);
+    services.message(QStringLiteral("Done!"));
+}
+
+void selectSearchColumn(Program& program, bool firstColumn) {
+    program.store.Searchwords = firstColumn;
+    (firstColumn ? program.main.optv : program.main.optd)->setValue(false);
+}
