@@ -57,9 +57,16 @@ void removeListedEntries(ListStore& store) {
     int nextUnseen = 1;
     int slotZeroSource = 0;
     int removedCount = 0;
+    int loweredNumber = 0;
+    QString loweredText;
     for (int i = 1; i <= count; ++i) {
         const int number = store.Removelist[i].toInt();
-        store.Removelist.set(i, QString::number(number - (i - 1)));
+        // A whole range lowers to one number throughout: its text is made once and shared.
+        if (const int lowered = number - (i - 1); lowered != loweredNumber || i == 1) {
+            loweredNumber = lowered;
+            loweredText = QString::number(lowered);
+        }
+        store.Removelist.set(i, loweredText);
         while (nextUnseen <= std::min(number, listsize)) {
             left.push_back(nextUnseen++);
         }

@@ -3,6 +3,9 @@
 #include "store/textmatch.h"
 #include "ui/mainform.h"
 #include "ui/program.h"
+#include "ui/textwriter.h"
+
+#include <vector>
 
 void displayList(Program& program) {
     const ListStore& store = program.store;
@@ -22,28 +25,46 @@ void searchList(Program& program) {
     const ListArray& column = store.Searchwords ? store.Wordlist : store.Deflist;
     const QString needle = composed(searchText);
 
-    QList<QString> results{QString()};  // slot 0 holds no line
-    qsizetype length = 0;
+    std::vector<int> hits;
     for (int k = 1; k <= store.Listsize; ++k) {
-        if (!containsComposed(column[k], needle)) {
-            continue;
+        if (containsComposed(column[k], needle)) {
+            hits.push_back(k);
         }
-        QString line =
-            QString::number(k) + u'.' + store.Wordlist[k] + u'-' + store.Deflist[k] + store.Newline;
-        length += line.size();
-        results.append(std::move(line));
     }
-    if (results.size() == 1) {
+    if (hits.empty()) {
         services.message(QStringLiteral("Sorry, nothing found."));
         return;
     }
-    QString text;
-    text.reserve(length);
-    for (qsizetype h = 1; h < results.size(); ++h) {
-        text += results[h];
+
+    // One line per hit, "k.word-definition" and Newline, whichever column was searched.
+    const auto lineLength = [&store](int k) {
+        return TextWriter::numberLength(k) + 1 + store.Wordlist[k].size() + 1 +
+               store.Deflist[k].size() + store.Newline.size();
+    };
+    const auto writeLine = [&store](TextWriter& writer, int k) {
+        writer.putNumber(k);
+        writer.put(u".");
+        writer.put(store.Wordlist[k]);
+        writer.put(u"-");
+        writer.put(store.Deflist[k]);
+        writer.put(store.Newline);
+    };
+    QList<QString> results;
+    results.reserve(qsizetype(hits.size()) + 1);
+    results.append(QString());  // slot 0 holds no line
+    qsizetype length = 0;
+    for (int k : hits) {
+        TextWriter line(lineLength(k));
+        writeLine(line, k);
+        results.append(line.take());
+        length += results.back().size();
+    }
+    TextWriter text(length);
+    for (int k : hits) {
+        writeLine(text, k);
     }
     store.Searchresults.assign(std::move(results));
-    program.main.Text1->setText(text);
+    program.main.Text1->setText(text.take());
     services.message(QStringLiteral("Done!"));
 }
 
