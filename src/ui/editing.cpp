@@ -135,19 +135,16 @@ void correctList(Program& program) {
 
     // Neither retyping box tells Cancel from OK: Cancel stores the empty text.
     for (const ChosenEntry& entry : chosen) {
-        store.Wordlist.set(entry.entry, services
-                                            .input(QStringLiteral("Enter in the element"),
-                                                   QStringLiteral("Element ") + entry.shownNumber,
-                                                   store.Wordlist[entry.entry])
-                                            .value_or(QString()));
-        store.Deflist.set(
-            entry.entry,
-            services
-                .input(QStringLiteral("Enter in the corresponding value, such as the definition "
-                                      "if it is a word."),
-                       QStringLiteral("Definition of Element ") + entry.shownNumber,
-                       store.Deflist[entry.entry])
-                .value_or(QString()));
+        const int k = entry.entry;
+        const std::optional<QString> word =
+            services.input(QStringLiteral("Enter in the element"),
+                           QStringLiteral("Element ") + entry.shownNumber, store.Wordlist[k]);
+        store.Wordlist.set(k, word.value_or(QString()));
+        const std::optional<QString> definition = services.input(
+            QStringLiteral("Enter in the corresponding value, such as the definition if it is a "
+                           "word."),
+            QStringLiteral("Definition of Element ") + entry.shownNumber, store.Deflist[k]);
+        store.Deflist.set(k, definition.value_or(QString()));
     }
     showList(program, store.Listsize, store.Wordlist, store.Deflist);
     services.message(QStringLiteral("Done!"));
