@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One case of a transcript case file: fixtures, a script and what it must print and leave.
+struct TranscriptCase {
+    struct Path {
+        QString name;                     // relative to the case's folder
+        std::optional<QByteArray> bytes;  // a file's contents; nothing for a folder / no file
+    };
+
+    QString name;
+    int line = 0;           // of its "===" line
+    QList<Path> fixtures;   // @file (with bytes) and @dir (without) before the script
+    QString script;         // the script lines, as written
+    QStringList expected;   // the transcript lines
+    QList<Path> afterward;  // @file (with bytes) and @nofile (without) after the transcript
+};
+
+struct TranscriptCaseFile {
+    QList<TranscriptCase> cases;
+    QString error;  // "line N: why" when the file is not in the case format
+};
+
+// Reads a case file:
+//   === name
+//   @file NAME "TEXT" / @dir NAME      fixtures, before the script
+//   script lines
+//   ---
+//   expected transcript lines
+//   @file NAME "TEXT" / @nofile NAME   what the folder must hold afterwards
+// Outside a case, and in the transcript part, blank lines and # lines are comments. TEXT knows
+// the script escapes plus \xHH for one raw byte; other characters stand for their UTF-8 bytes.
+TranscriptCaseFile parseTranscriptCases(const QString& text);

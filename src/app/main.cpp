@@ -1,0 +1,23 @@
+// Quillory: a drill program for learning lists of paired items.
+
+#include "ui/program.h"
+#include "ui/widgets/mainwindow.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/qtservices.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
+    QApplication::setWindowIcon(programIcon());
+
+    QtServices services;
+    Program program(services);
+    program.startUp();
+
+    MainWindow window(program);
+    window.show();
+    return app.exec();
+}

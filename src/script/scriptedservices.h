@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/randomgenerator.h"
+#include "ui/services.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QTextStream>
+
+#include <optional>
+
+// The services behind the boxes when a script drives the program: every box is answered from a
+// queue of scripted answers and written to the transcript; the clock, the random fractions and
+// the program folder are whatever the script set.
+class ScriptedServices : public Services {
+public:
+    // The kinds of answer a script can queue.
+    enum class AnswerKind { Text, Cancel, Yes, No, File };
+    struct Answer {
+        AnswerKind kind;
+        QString text;  // the typed text, or the absolute path of a file answer
+    };
+
+    explicit ScriptedServices(QTextStream& transcript);
+
+    void queueAnswer(Answer answer) { answers_.enqueue(std::move(answer)); }
+    qsizetype queuedAnswers() const { return answers_.size(); }
+
+    // A relative path is taken from the current directory.
+    void setProgramFolder(const QString& path);
+    void setClock(const QDateTime& moment) { clock_ = moment; }
+    void queueRandomFraction(double fraction) { fractions_.enqueue(fraction); }
+    void seedRandom(quint64 seed) { generator_.seed(seed); }
+
+    // Whether endProgram has run (and printed "program ended").
+    bool endReported() const { return endReported_; }
+    // Prints "program ended" unless that has been printed already.
+    void reportEnd();
+
+    // One line of the transcript.
+    void print(const QString& line);
+
+    void message(const QString& text, const std::optional<QString>& title = {}) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText = {}) override;
+    std::optional<QString> openFile(const FileDialogSetup& setup) override;
+    std::optional<QString> saveFile(const FileDialogSetup& setup) override;
+    QString currentDate() override;
+    QString currentTime() override;
+    // The script's seed stays in force: a scripted run draws the same numbers every time.
+    void seedRandomFromClock() override {}
+    double randomFraction() override;
+    QString programFolder() override { return programFolder_; }
+    void endProgram() override { reportEnd(); }
+
+private:
+    // Takes the next answer for the box just described, which must be of one of the kinds
+    // given; otherwise prints the box and throws the script error.
+    Answer take(const QString& box, std::initializer_list<AnswerKind> fitting);
+    std::optional<QString> fileDialog(const QString& kind, const FileDialogSetup& setup);
+    QDateTime now() const;
+
+    QTextStream& transcript_;
+    QQueue<Answer> answers_;
+    QQueue<double> fractions_;
+    RandomGenerator generator_;
+    std::optional<QDateTime> clock_;
+    QString programFolder_;
+    bool endReported_ = false;
+};
+
+// Makes a script's path absolute from the current directory.
+QString absoluteFromCurrent(const QString& path);

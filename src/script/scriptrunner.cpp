@@ -1,0 +1,348 @@
+#include "script/scriptrunner.h"
+
+#include "script/scriptedservices.h"
+#include "script/scripterror.h"
+#include "script/scriptwords.h"
+#include "script/showtable.h"
+#include "script/virtualtimers.h"
+#include "ui/program.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void fail(const QString& what) {
+    throw ScriptError{what};
+}
+
+[[noreturn]] void malformed(const QString& why) {
+    fail(QStringLiteral("malformed line: ") + why);
+}
+
+// The largest count of firings and of milliseconds a line may ask for: far beyond any use, and
+// small enough that virtual time never overflows.
+constexpr qint64 kMaxCount = 2147483647;
+
+// A whole number from min to max, written in plain digits.
+qint64 wholeNumber(const ScriptWord& word, qint64 min, qint64 max = kMaxCount) {
+    bool ok = !word.quoted && !word.text.isEmpty() && word.text[0].isDigit();
+    const qint64 value = ok ? word.text.toLongLong(&ok) : 0;
+    if (!ok || value < min || value > max) {
+        malformed(QStringLiteral("expected a whole number from %1 to %2, not %3")
+                      .arg(min)
+                      .arg(max)
+                      .arg(word.text));
+    }
+    return value;
+}
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(QTextStream& transcript)
+        : services_(transcript),
+          program_(services_),
+          timers_(
+              {program_.main.Timer1, program_.main.Timer2, program_.flash.tmrfdisplay,
+               program_.flash.tmrsdisplay},
+              [this](ControlModel* timer) { program_.tick(timer); },
+              [this](ControlModel* timer) {
+                  return !program_.ended() && program_.isOpen(program_.formOf(timer));
+              }) {}
+
+    int run(QTextStream& script);
+
+private:
+    struct PendingEvent {
+        int lineNumber;
+        QString line;
+        QList<ScriptWord> words;
+    };
+
+    void runLine(int lineNumber, const QString& line);
+    void runPendingEvent();
+    void expectWords(const QList<ScriptWord>& words, qsizetype least, qsizetype most);
+    const QString& textWord(const QList<ScriptWord>& words, qsizetype index);
+    const QString& bareWord(const QList<ScriptWord>& words, qsizetype index);
+
+    void environment(const QString& command, const QList<ScriptWord>& words);
+    void checkEvent(const QList<ScriptWord>& words);
+    void runEvent(const QString& line, const QList<ScriptWord>& words);
+    void show(const QList<ScriptWord>& words);
+
+    ControlModel* control(const QString& name);
+    FormModel& window(const QString& name);
+    void printIgnored(const IgnoredReason& reason);
+    void noteEnd();
+
+    ScriptedServices services_;
+    Program program_;
+    VirtualTimers timers_;
+    std::optional<PendingEvent> pending_;
+    int lineNumber_ = 0;  // the line being run, for the error line
+};
+
+int ScriptRunner::run(QTextStream& script) {
+    try {
+        program_.startUp();
+        QString line;
+        int lineNumber = 0;
+        while (script.readLineInto(&line)) {
+            ++lineNumber;
+            if (line.endsWith(u'\r')) {
+                line.chop(1);
+            }
+            runLine(lineNumber, line);
+        }
+        runPendingEvent();
+        lineNumber_ = 0;
+        if (const qsizetype left = services_.queuedAnswers(); left > 0) {
+            fail(QStringLiteral("%1 queued answer(s) still unused at the end of the script")
+                     .arg(left));
+        }
+    } catch (const ScriptError& error) {
+        const QString where =
+            lineNumber_ > 0 ? QStringLiteral("line %1: ").arg(lineNumber_) : QString();
+        services_.print(QStringLiteral("error: ") + where + error.what);
+        return 2;
+    }
+    return 0;
+}
+
+void ScriptRunner::expectWords(const QList<ScriptWord>& words, qsizetype least, qsizetype most) {
+    if (words.size() < least || words.size() > most) {
+        malformed(QStringLiteral("wrong number of words for %1").arg(words[0].text));
+    }
+}
+
+const QString& ScriptRunner::textWord(const QList<ScriptWord>& words, qsizetype index) {
+    if (!words[index].quoted) {
+        malformed(
+            QStringLiteral("expected a text in double quotes, not %1").arg(words[index].text));
+    }
+    return words[index].text;
+}
+
+const QString& ScriptRunner::bareWord(const QList<ScriptWord>& words, qsizetype index) {
+    if (words[index].quoted) {
+        malformed(QStringLiteral("expected a name, not a text in double quotes"));
+    }
+    return words[index].text;
+}
+
+void ScriptRunner::runLine(int lineNumber, const QString& line) {
+    const SplitLine split = splitScriptLine(line);
+    if (!split.error.isEmpty()) {
+        runPendingEvent();
+        lineNumber_ = lineNumber;
+        malformed(split.error);
+    }
+    const QList<ScriptWord>& words = split.words;
+    if (words.isEmpty()) {
+        return;
+    }
+    const auto isOneOf = [](const QString& word, std::initializer_list<QStringView> commands) {
+        return std::find(commands.begin(), commands.end(), word) != commands.end();
+    };
+    const QString& command = words[0].text;
+    const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close"});
+    if (isEvent || command == u"show" || words[0].quoted ||
+        !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"folder", u"clock",
+                           u"random", u"seed"})) {
+        // An event takes the answers written after it: it runs only when the next event or
+        // show line, or the end of the script, is reached.
+        runPendingEvent();
+    }
+    lineNumber_ = lineNumber;
+    const QString& name = bareWord(words, 0);
+    if (isEvent) {
+        checkEvent(words);
+        pending_ = PendingEvent{lineNumber, line.trimmed(), words};
+        return;
+    }
+    using K = ScriptedServices::AnswerKind;
+    if (command == u"answer") {
+        expectWords(words, 2, 2);
+        services_.queueAnswer({K::Text, textWord(words, 1)});
+    } else if (isOneOf(command, {u"cancel", u"yes", u"no"})) {
+        expectWords(words, 1, 1);
+        services_.queueAnswer({command == u"cancel" ? K::Cancel
+                               : command == u"yes"  ? K::Yes
+                                                    : K::No,
+                               {}});
+    } else if (command == u"file") {
+        expectWords(words, 2, 2);
+        services_.queueAnswer({K::File, absoluteFromCurrent(textWord(words, 1))});
+    } else if (isOneOf(command, {u"folder", u"clock", u"random", u"seed"})) {
+        environment(command, words);
+    } else if (command == u"show") {
+        show(words);
+    } else {
+        malformed(QStringLiteral("unknown command ") + name);
+    }
+}
+
+void ScriptRunner::runPendingEvent() {
+    if (pending_) {
+        const PendingEvent event = *std::exchange(pending_, std::nullopt);
+        lineNumber_ = event.lineNumber;
+        runEvent(event.line, event.words);
+    }
+}
+
+void ScriptRunner::environment(const QString& command, const QList<ScriptWord>& words) {
+    if (command == u"folder") {
+        expectWords(words, 2, 2);
+        services_.setProgramFolder(textWord(words, 1));
+    } else if (command == u"clock") {
+        expectWords(words, 3, 3);
+        const QString written = bareWord(words, 1) + u' ' + bareWord(words, 2);
+        // Date and time apart, so that no time zone or daylight saving gap can refuse a moment.
+        const QDate date = QDate::fromString(words[1].text, QStringLiteral("yyyy-MM-dd"));
+        const QTime time = QTime::fromString(words[2].text, QStringLiteral("HH:mm:ss"));
+        const QDateTime moment(date, time, Qt::UTC);
+        if (!date.isValid() || !time.isValid()) {
+            malformed(QStringLiteral("expected a clock as YYYY-MM-DD HH:MM:SS, not ") + written);
+        }
+        services_.setClock(moment);
+    } else if (command == u"random") {
+        expectWords(words, 2, words.size());
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            bool ok = false;
+            const double fraction = bareWord(words, i).toDouble(&ok);
+            if (!ok || !(fraction >= 0.0 && fraction < 1.0)) {
+                malformed(QStringLiteral("a random fraction must lie in [0, 1), not ") +
+                          words[i].text);
+            }
+            services_.queueRandomFraction(fraction);
+        }
+    } else {
+        expectWords(words, 2, 2);
+        services_.seedRandom(quint64(wholeNumber(words[1], 0, LLONG_MAX)));
+    }
+}
+
+void ScriptRunner::checkEvent(const QList<ScriptWord>& words) {
+    const QString& command = words[0].text;
+    if (command == u"type") {
+        expectWords(words, 3, 3);
+        textWord(words, 2);
+    } else if (command == u"tick") {
+        expectWords(words, 2, 3);
+        if (words.size() == 3) {
+            wholeNumber(words[2], 1);
+        }
+    } else {
+        expectWords(words, 2, 2);
+        if (command == u"wait") {
+            wholeNumber(words[1], 0);
+        }
+    }
+    bareWord(words, 1);
+}
+
+void ScriptRunner::runEvent(const QString& line, const QList<ScriptWord>& words) {
+    const QString& command = words[0].text;
+    const QString& target = words[1].text;
+    services_.print(QStringLiteral("> ") + line);
+    if (program_.ended()) {
+        fail(QStringLiteral("an event after the program has ended"));
+    }
+
+    if (command == u"click") {
+        ControlModel* clicked = control(target);
+        if (clicked->kind() == ControlKind::Timer) {
+            fail(target + QStringLiteral(" is a timer, which is not clicked but ticks"));
+        }
+        printIgnored(program_.click(clicked));
+    } else if (command == u"type") {
+        ControlModel* box = control(target);
+        if (box->kind() != ControlKind::TextBox) {
+            fail(target + QStringLiteral(" is not a text box"));
+        }
+        printIgnored(program_.type(box, words[2].text));
+    } else if (command == u"tick") {
+        const qint64 times = words.size() == 3 ? wholeNumber(words[2], 1) : 1;
+        ControlModel* timer = control(target);
+        if (timer->kind() != ControlKind::Timer) {
+            fail(target + QStringLiteral(" is not a timer"));
+        }
+        for (qint64 i = 0; i < times && !program_.ended(); ++i) {
+            const IgnoredReason reason = program_.tick(timer);
+            if (reason) {
+                // Only the first firing reports it; later ones stop once the timer is off.
+                if (i == 0) {
+                    printIgnored(reason);
+                }
+                break;
+            }
+            timers_.noteFired(timer);
+        }
+    } else if (command == u"wait") {
+        timers_.advance(wholeNumber(words[1], 0));
+    } else {
+        FormModel& form = window(target);
+        if (!program_.isOpen(form)) {
+            printIgnored(form.name() + QStringLiteral(" is not open"));
+        } else {
+            program_.close(form);
+        }
+    }
+    noteEnd();
+}
+
+void ScriptRunner::show(const QList<ScriptWord>& words) {
+    expectWords(words, 2, 2);
+    const QString& name = bareWord(words, 1);
+    const std::optional<QString> value = shownValue(program_, name);
+    if (!value) {
+        fail(QStringLiteral("unknown name ") + name);
+    }
+    services_.print(name + QStringLiteral(" = ") + *value);
+}
+
+ControlModel* ScriptRunner::control(const QString& name) {
+    const QString flashPrefix = program_.flash.name() + u'.';
+    ControlModel* found = name.startsWith(flashPrefix)
+                              ? program_.flash.find(QStringView(name).sliced(flashPrefix.size()))
+                              : program_.main.find(name);
+    if (!found) {
+        fail(QStringLiteral("unknown name ") + name);
+    }
+    return found;
+}
+
+FormModel& ScriptRunner::window(const QString& name) {
+    if (name == program_.flash.name()) {
+        return program_.flash;
+    }
+    if (name == program_.main.name()) {
+        return program_.main;
+    }
+    fail(QStringLiteral("unknown name ") + name);
+}
+
+void ScriptRunner::printIgnored(const IgnoredReason& reason) {
+    if (reason) {
+        services_.print(QStringLiteral("ignored: ") + *reason);
+    }
+}
+
+void ScriptRunner::noteEnd() {
+    if (program_.ended()) {
+        services_.reportEnd();
+    }
+}
+
+}  // namespace
+
+int runScript(QTextStream& script, QTextStream& transcript) {
+    ScriptRunner runner(transcript);
+    const int status = runner.run(script);
+    transcript.flush();
+    return status;
+}

@@ -1,0 +1,24 @@
+#include "controlfont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+QFont controlFont() {
+    static const QString family = [] {
+        const QString designed = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::families().contains(designed, Qt::CaseInsensitive)) {
+            return designed;
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont font(family, 12, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont withPointSize(QFont font, int points) {
+    if (points > 0) {
+        font.setPointSize(points);
+    }
+    return font;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMainWindow>
+
+class FormView;
+class Program;
+class QMenu;
+
+// The main window "Quillory": the Select menu above a client area of fixed size that holds
+// every control of the main window's model.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
+
+    FormView* clientArea() const { return clientArea_; }
+
+protected:
+    // Closing by the title bar closes this window only; the program ends with its last window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+
+    Program& program_;
+    FormView* clientArea_;
+};

@@ -1,0 +1,127 @@
+#include "qtservices.h"
+
+#include "dialogfilter.h"
+#include "localeclock.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Quillory");
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+// Texts are the program's and the user's own: "<b>" in an answer is shown, never obeyed.
+void showAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+}
+
+std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
+    constexpr int kFileMustExist = 4096;
+    QFileDialog dialog(dialogParent(), setup.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave) {
+        // The saving commands ask their own question before they replace a file.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode((setup.flags & kFileMustExist) ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
+    }
+    const QStringList filters = qtNameFilters(setup.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+    }
+    dialog.setDefaultSuffix(setup.defaultExtension);
+    if (!setup.fileName.isEmpty()) {
+        dialog.selectFile(setup.fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtServices::message(const QString& text, const std::optional<QString>& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.value_or(kProgramTitle), text, QMessageBox::Ok,
+                    dialogParent());
+    showAsPlainText(box);
+    box.exec();
+}
+
+bool QtServices::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
+    showAsPlainText(box);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtServices::input(const QString& prompt, const QString& title,
+                                         const QString& defaultText) {
+    QInputDialog dialog(dialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    // The field has the focus with the proposed text selected, so typing replaces it; Enter
+    // answers and Escape cancels.
+    if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
+        field->selectAll();
+        field->setFocus();
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+std::optional<QString> QtServices::openFile(const FileDialogSetup& setup) {
+    return runFileDialog(setup, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtServices::saveFile(const FileDialogSetup& setup) {
+    return runFileDialog(setup, QFileDialog::AcceptSave);
+}
+
+QString QtServices::currentDate() {
+    return shortDateText(QLocale::system(), QDate::currentDate());
+}
+
+QString QtServices::currentTime() {
+    return timeOfDayText(QLocale::system(), QTime::currentTime());
+}
+
+void QtServices::seedRandomFromClock() {
+    random_.seedFromClock();
+}
+
+double QtServices::randomFraction() {
+    return random_.next();
+}
+
+QString QtServices::programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+void QtServices::endProgram() {
+    // Ends the event loop at once; the windows go when the program returns from it, and no
+    // window's close handling runs.
+    QCoreApplication::exit(0);
+}
