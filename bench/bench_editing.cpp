@@ -1,14 +1,18 @@
 // The editing and searching commands on the largest list: a search that hits about a tenth of
-// the entries beside a plain substring loop over the same column, and Remove items from List
-// with the whole range and with 1000 scattered numbers, each driven through the real handler.
+// the entries beside a plain substring loop over the same column; Remove items from List with
+// the whole range and with 1000 scattered numbers, each driven through the real handler; and
+// Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
+// given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "store/liststore.h"
 #include "ui/mainform.h"
 #include "ui/program.h"
+#include "ui/widgets/mainwindow.h"
 #include "wordnetlist.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -82,7 +86,10 @@ int plainHits(const ListArray& column, int listsize, const QString& needle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     const BenchList list = loadWordnetList(kMaxListsize);
     if (list.words.size() < kMaxListsize) {
         std::fprintf(stderr, "need /usr/share/wordnet/data.noun (wordnet-base) with %d nouns\n",
@@ -121,8 +128,8 @@ int main(int argc, char** argv) {
     const int found = store.Searchresults.upperBound();
     std::printf("search \"%s\" in %s: %d hits (%.1f%%)\n", qPrintable(needle),
                 qPrintable(store.Defname), found, 100.0 * found / size);
-    std::printf("  Search command          %8.3f ms\n", searchMs);
-    std::printf("  floor: contains loop    %8.3f ms   ratio %.2f (target <= 2)\n\n", floorMs,
+    std::printf("  Search command             %8.3f ms\n", searchMs);
+    std::printf("  floor: contains loop       %8.3f ms   ratio %.2f (target <= 2)\n\n", floorMs,
                 searchMs / floorMs);
 
     // The handler shows the list before asking and after removing; the display of the whole
@@ -157,9 +164,60 @@ int main(int argc, char** argv) {
     const int leftAfterScattered = store.Listsize;
 
     std::printf("Remove items from List on %d entries (target <= 10 ms each)\n", size);
-    std::printf("  range 1-%d             %8.3f ms   (%d left)\n", size, rangeMs, leftAfterRange);
-    std::printf("  1000 scattered numbers  %8.3f ms   (%d left)\n", scatteredMs,
+    std::printf("  %-27s%8.3f ms   (%d left)\n", qPrintable(QStringLiteral("range 1-%1").arg(size)),
+                rangeMs, leftAfterRange);
+    std::printf("  1000 scattered numbers     %8.3f ms   (%d left)\n", scatteredMs,
                 leftAfterScattered);
-    std::printf("  floor: one list display %8.3f ms\n", displayMs);
+    std::printf("  floor: one list display    %8.3f ms\n\n", displayMs);
+
+    // Display List in the real window: the handler, the window's copy of the text into Text1
+    // and Text1's paint, beside a bare QPlainTextEdit set up like Text1 and given the text it
+    // shows.
+    loadInto(store, list);
+    MainWindow window(program);
+    window.show();
+    auto* text1 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QPlainTextEdit bare;
+    bare.setReadOnly(true);
+    bare.setLineWrapMode(text1->lineWrapMode());
+    bare.setFrameShape(text1->frameShape());
+    bare.setHorizontalScrollBarPolicy(text1->horizontalScrollBarPolicy());
+    bare.setVerticalScrollBarPolicy(text1->verticalScrollBarPolicy());
+    bare.setFont(text1->font());
+    bare.setPalette(text1->palette());
+    bare.setFixedSize(text1->size());
+    bare.show();
+    QApplication::processEvents();
+    program.click(program.main.cmddisplay);
+    const QString shown = text1->toPlainText();
+    const auto painted = [](QPlainTextEdit& edit) {
+        edit.viewport()->repaint();
+        QApplication::processEvents();
+    };
+    const double windowMs = fastestMs(
+        10,
+        [&] {
+            program.main.Text1->setText(QString());
+            QApplication::processEvents();
+        },
+        [&] {
+            program.click(program.main.cmddisplay);
+            painted(*text1);
+        });
+    const double bareMs = fastestMs(
+        10,
+        [&] {
+            bare.setPlainText(QString());
+            QApplication::processEvents();
+        },
+        [&] {
+            bare.setPlainText(shown);
+            painted(bare);
+        });
+    std::printf("Display List of %d entries until Text1 is painted (%lld characters)\n", size,
+                static_cast<long long>(shown.size()));
+    std::printf("  real window                %8.3f ms\n", windowMs);
+    std::printf("  floor: bare QPlainTextEdit %8.3f ms   ratio %.2f (target <= 1.2)\n", bareMs,
+                windowMs / bareMs);
     return sink == -1 ? 1 : 0;
 }
