@@ -53,9 +53,9 @@ public:
                    std::unique_ptr<NewFile> file)
         : fileSystem_(fileSystem), path_(path), file_(std::move(file)) {}
 
-    FileFailure write(const QByteArray& bytes) override {
+    FileFailure write(QByteArrayView bytes) override {
         if (fileSystem_.failsNow(QStringLiteral("write ") + path_)) {
-            file_->write(bytes.left(bytes.size() / 2));
+            file_->write(bytes.first(bytes.size() / 2));
             return FailingFileSystem::injected();
         }
         return file_->write(bytes);

@@ -36,19 +36,22 @@ private slots:
     void decodes_data();
     void decodes();
     void writesUtf8WithoutBom();
+    void writesEveryLengthAndPosition_data();
+    void writesEveryLengthAndPosition();
+    void writesTextsLongerThanItsBuffer();
 };
 
 void TestListFile::writesTheStandardLayout() {
     QCOMPARE(
-        writeSavedList(kDefaultNames, 2, arrayOf({"cat", "big"}),
+        savedListBytes(kDefaultNames, 2, arrayOf({"cat", "big"}),
                        arrayOf({"a small animal", "large; great"})),
         kHeader + "2\r\n" + kNames + "\"cat\",\"a small animal\"\r\n\"big\",\"large; great\"\r\n");
     // No entries: signature, count 0, names, nothing more.
-    QCOMPARE(writeSavedList(kDefaultNames, 0, arrayOf({}), arrayOf({})),
+    QCOMPARE(savedListBytes(kDefaultNames, 0, arrayOf({}), arrayOf({})),
              kHeader + "0\r\n" + kNames);
     // Entries beyond the count are not written; a quote inside a text is doubled.
     QCOMPARE(
-        writeSavedList({"D", "V", "", "say \"hi\""}, 1, arrayOf({"\"", "x"}), arrayOf({"", "y"})),
+        savedListBytes({"D", "V", "", "say \"hi\""}, 1, arrayOf({"\"", "x"}), arrayOf({"", "y"})),
         kHeader + "1\r\n\"D\",\"V\",\"\",\"say \"\"hi\"\"\"\r\n\"\"\"\",\"\"\r\n");
 }
 
@@ -197,7 +200,7 @@ void TestListFile::roundTripsRandomLists() {
             words << randomText();
             definitions << randomText();
         }
-        const QByteArray file = writeSavedList(names, count, arrayOf(words), arrayOf(definitions));
+        const QByteArray file = savedListBytes(names, count, arrayOf(words), arrayOf(definitions));
         const SavedListReading reading = readSavedList(decodeFileText(file));
         QCOMPARE(int(reading.outcome), int(SavedListReading::Outcome::Read));
         QCOMPARE(reading.list.names, names);
@@ -235,12 +238,59 @@ void TestListFile::decodes() {
 
 void TestListFile::writesUtf8WithoutBom() {
     const QByteArray file =
-        writeSavedList({"Définitions", "Vocabulaire", "?", "?"}, 1, arrayOf({"€"}), arrayOf({"x"}));
+        savedListBytes({"Définitions", "Vocabulaire", "?", "?"}, 1, arrayOf({"€"}), arrayOf({"x"}));
     QVERIFY(file.startsWith("\"Quillory"));
     QVERIFY(
         file.contains("\"D\xc3\xa9"
                       "finitions\""));
     QVERIFY(file.contains("\"\xe2\x82\xac\",\"x\"\r\n"));
+}
+
+void TestListFile::writesEveryLengthAndPosition_data() {
+    QTest::addColumn<QString>("special");
+    QTest::newRow("quote") << "\"";
+    QTest::newRow("two-byte") << "é";
+    QTest::newRow("three-byte") << "€";
+    QTest::newRow("surrogate pair") << "😀";
+    QTest::newRow("DEL stays one byte") << "\x7f";
+}
+
+void TestListFile::writesEveryLengthAndPosition() {
+    // Plain ASCII runs of every length around the writer's blocks of eight, with one special
+    // character at every position (or none), must come out as UTF-8 with the quote doubled.
+    QFETCH(QString, special);
+    for (int length = 0; length <= 40; ++length) {
+        for (int at = -1; at < length; ++at) {
+            QString text;
+            for (int i = 0; i < length; ++i) {
+                text += i == at ? special : QString(QChar(u'a' + i % 26));
+            }
+            const QByteArray bytes =
+                savedListBytes({text, "", "", ""}, 0, arrayOf({}), arrayOf({}));
+            const QByteArray expected = kHeader + "0\r\n\"" +
+                                        QString(text).replace("\"", "\"\"").toUtf8() +
+                                        "\",\"\",\"\",\"\"\r\n";
+            QCOMPARE(bytes, expected);
+        }
+    }
+}
+
+void TestListFile::writesTextsLongerThanItsBuffer() {
+    // Texts far larger than the writer's buffer go out in pieces; runs of surrogate pairs
+    // starting at both parities put a pair across every possible cut, and quotes fall in
+    // between. All are written whole and read back equal.
+    QString pairs;
+    for (int i = 0; i < 100000; ++i) {
+        pairs += i % 1009 == 0 ? QStringLiteral("\"") : QStringLiteral("😀");
+    }
+    const QString shifted = u'x' + pairs;
+    const QString plain(300000, u'x');
+    const QByteArray bytes =
+        savedListBytes(kDefaultNames, 2, arrayOf({pairs, plain}), arrayOf({shifted, ""}));
+    const SavedListReading reading = readSavedList(decodeFileText(bytes));
+    QCOMPARE(reading.list.words, (QStringList{"", pairs, plain}));
+    QCOMPARE(reading.list.definitions, (QStringList{"", shifted, ""}));
+    QCOMPARE(bytes.count("\xef\xbf\xbd"), 0);  // no replacement character anywhere
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -84,7 +84,7 @@ struct SaveFixture {
         slotPath = backupFolder + u'/' + backupSlotName(choice.slot);
         slotBefore = contentOf(slotPath);
         logAfter = writeBackupLog(choice.updated);
-        newList = writeSavedList({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
+        newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
     }
 
     // Runs Save List over the list file with Yes to the question; returns the boxes shown.
@@ -380,7 +380,7 @@ void TestSaveFaults::fullDisk() {
             writeBackupLog(chooseBackupSlot(*readBackupLog(QString::fromUtf8(*fixture.logBefore)),
                                             "3/14/2024", "3:45:12 PM", fixture.listPath)
                                .updated);
-        fixture.newList = writeSavedList({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
+        fixture.newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
                                          fixture.words, fixture.definitions);
         fill(small);
         DiskFileSystem disk;

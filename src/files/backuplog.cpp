@@ -1,8 +1,7 @@
 #include "files/backuplog.h"
 
 #include "files/fieldreader.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
+#include "files/fieldwriter.h"
 #include "store/number.h"
 
 BackupLog BackupLog::fresh() {
@@ -47,16 +46,18 @@ std::optional<BackupLog> readBackupLog(QStringView text) {
 }
 
 QByteArray writeBackupLog(const BackupLog& log) {
-    QString text;
-    appendQuoted(text, kBackupLogHeader);
-    text += QStringLiteral("\r\n");
-    text += QString::number(log.nextSlot);
-    text += QStringLiteral("\r\n");
-    for (const QString& line : log.slotLines) {
-        appendQuoted(text, line);
-        text += QStringLiteral("\r\n");
-    }
-    return encodeFileText(text);
+    return bytesOf([&log](const ByteSink& sink) {
+        FieldWriter writer(sink);
+        writer.quoted(kBackupLogHeader);
+        writer.lineEnd();
+        writer.number(log.nextSlot);
+        writer.lineEnd();
+        for (const QString& line : log.slotLines) {
+            writer.quoted(line);
+            writer.lineEnd();
+        }
+        return writer.finish();
+    });
 }
 
 SlotChoice chooseBackupSlot(const BackupLog& log, const QString& date, const QString& time,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -17,7 +18,7 @@ class NewFile {
 public:
     virtual ~NewFile() = default;
     // Every byte is written, or it fails.
-    virtual FileFailure write(const QByteArray& bytes) = 0;
+    virtual FileFailure write(QByteArrayView bytes) = 0;
     // Everything written so far reaches the disk.
     virtual FileFailure sync() = 0;
     virtual FileFailure commit() = 0;

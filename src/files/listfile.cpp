@@ -1,12 +1,10 @@
 #include "files/listfile.h"
 
 #include "files/fieldreader.h"
-#include "files/textencoding.h"
+#include "files/fieldwriter.h"
 #include "store/number.h"
 
 namespace {
-
-constexpr QStringView kLineEnd = u"\r\n";
 
 // A field quoted in a message, cut short when it is long.
 QString quotedExcerpt(const QString& field) {
@@ -96,47 +94,33 @@ SavedListReading readSavedList(QStringView text) {
     return reading;
 }
 
-void appendQuoted(QString& out, const QString& text) {
-    out += u'"';
-    if (text.contains(u'"')) {
-        for (const QChar c : text) {
-            if (c == u'"') {
-                out += u'"';
-            }
-            out += c;
-        }
-    } else {
-        out += text;
+FileFailure writeSavedList(const ListNames& names, int count, const ListArray& words,
+                           const ListArray& definitions, const ByteSink& sink) {
+    FieldWriter writer(sink);
+    writer.quoted(kListSignature);
+    writer.lineEnd();
+    writer.number(count);
+    writer.lineEnd();
+    writer.quoted(names.Defname);
+    writer.comma();
+    writer.quoted(names.Vocname);
+    writer.comma();
+    writer.quoted(names.Defquestion);
+    writer.comma();
+    writer.quoted(names.Vocquestion);
+    writer.lineEnd();
+    for (int i = 1; i <= count; ++i) {
+        writer.quoted(words[i]);
+        writer.comma();
+        writer.quoted(definitions[i]);
+        writer.lineEnd();
     }
-    out += u'"';
+    return writer.finish();
 }
 
-QByteArray writeSavedList(const ListNames& names, int count, const ListArray& words,
+QByteArray savedListBytes(const ListNames& names, int count, const ListArray& words,
                           const ListArray& definitions) {
-    qsizetype length = kListSignature.size() + names.Defname.size() + names.Vocname.size() +
-                       names.Defquestion.size() + names.Vocquestion.size() + 32;
-    for (int i = 1; i <= count; ++i) {
-        length += words[i].size() + definitions[i].size() + 7;
-    }
-    QString text;
-    text.reserve(length);
-    appendQuoted(text, kListSignature);
-    text += kLineEnd;
-    text += QString::number(count);
-    text += kLineEnd;
-    appendQuoted(text, names.Defname);
-    text += u',';
-    appendQuoted(text, names.Vocname);
-    text += u',';
-    appendQuoted(text, names.Defquestion);
-    text += u',';
-    appendQuoted(text, names.Vocquestion);
-    text += kLineEnd;
-    for (int i = 1; i <= count; ++i) {
-        appendQuoted(text, words[i]);
-        text += u',';
-        appendQuoted(text, definitions[i]);
-        text += kLineEnd;
-    }
-    return encodeFileText(text);
+    return bytesOf([&](const ByteSink& sink) {
+        return writeSavedList(names, count, words, definitions, sink);
+    });
 }

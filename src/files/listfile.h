@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/fieldwriter.h"
 #include "store/liststore.h"
 
 #include <QByteArray>
@@ -50,9 +51,11 @@ struct SavedListReading {
 // announces are never looked at.
 SavedListReading readSavedList(QStringView text);
 
-// The file's bytes for entries 1..count of two parallel arrays.
-QByteArray writeSavedList(const ListNames& names, int count, const ListArray& words,
-                          const ListArray& definitions);
+// Writes the file for entries 1..count of two parallel arrays into sink, in one pass; the first
+// failure of the sink, if any.
+FileFailure writeSavedList(const ListNames& names, int count, const ListArray& words,
+                           const ListArray& definitions, const ByteSink& sink);
 
-// Appends text between double quotes, doubling any quote inside it. Shared with the backup log.
-void appendQuoted(QString& out, const QString& text);
+// The same file as one byte array.
+QByteArray savedListBytes(const ListNames& names, int count, const ListArray& words,
+                          const ListArray& definitions);

@@ -34,15 +34,25 @@ struct StagedFile {
     }
 };
 
-FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
-                       StagedFile& staged) {
+// Writes a new file for path through write, without putting it in place yet.
+using Writing = std::function<FileFailure(const ByteSink& sink)>;
+
+FileFailure stageWritten(FileSystem& fileSystem, const QString& path, const Writing& write,
+                         StagedFile& staged) {
     if (FileFailure failure = staged.open(fileSystem, path)) {
         return failure;
     }
-    if (FileFailure failure = staged.file->write(bytes)) {
+    NewFile& file = *staged.file;
+    if (FileFailure failure = write([&file](QByteArrayView bytes) { return file.write(bytes); })) {
         return failure;
     }
-    return staged.file->sync();
+    return file.sync();
+}
+
+FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
+                       StagedFile& staged) {
+    return stageWritten(
+        fileSystem, path, [&bytes](const ByteSink& sink) { return sink(bytes); }, staged);
 }
 
 FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QString& path,
@@ -58,17 +68,17 @@ FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QStri
 
 class ListSaver {
 public:
-    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, QByteArray content)
+    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, Writing writeList)
         : services_(program.services),
           fileSystem_(fileSystem),
           programFolder_(program.services.programFolder()),
           path_(path),
-          content_(std::move(content)) {}
+          writeList_(std::move(writeList)) {}
 
     // Writes a file where none was: no question, no backup.
     void saveAsNew() {
         StagedFile list;
-        if (FileFailure failure = stageBytes(fileSystem_, path_, content_, list)) {
+        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
             return failed(QStringLiteral("the file could not be written"), *failure);
         }
         if (FileFailure failure = list.file->commit()) {
@@ -131,7 +141,7 @@ public:
                 stageBytes(fileSystem_, logPath, writeBackupLog(choice.updated), newLog)) {
             return failed(logWhat, *failure);
         }
-        if (FileFailure failure = stageBytes(fileSystem_, path_, content_, list)) {
+        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
             return failed(listWhat, *failure);
         }
         if (FileFailure failure = slot.file->commit()) {
@@ -198,7 +208,7 @@ private:
     FileSystem& fileSystem_;
     QString programFolder_;
     QString path_;
-    QByteArray content_;
+    Writing writeList_;
     bool replacing_ = false;
 };
 
@@ -211,8 +221,10 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     if (!path) {
         return;
     }
-    QByteArray content = writeSavedList(ListNames::of(program.store), count, words, definitions);
-    ListSaver saver(program, fileSystem, *path, std::move(content));
+    const ListNames names = ListNames::of(program.store);
+    ListSaver saver(program, fileSystem, *path, [&](const ByteSink& sink) {
+        return writeSavedList(names, count, words, definitions, sink);
+    });
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
         return;

@@ -36,7 +36,3 @@ QString decodeFileText(const QByteArray& bytes) {
     }
     return decodeWindows1252(bytes);
 }
-
-QByteArray encodeFileText(QStringView text) {
-    return text.toUtf8();
-}

@@ -1,0 +1,184 @@
+// Loading and saving the largest list (32767 WordNet nouns and glosses, about 3 MB), each
+// through the real command handler and each beside its floor, measured in the same run:
+// - Load List beside a plain loop that reads the same bytes with QFile, decodes them with
+//   QStringDecoder and splits them into two QStringLists;
+// - Save List under a new name, and over an existing file (backup copy, log and new file, all
+//   synced), beside one plain QSaveFile write of the same bytes.
+// The files go to a temporary folder under the folder given as the first argument (default:
+// the system's temporary folder), so that the disk measured is the one asked for.
+
+#include "files/filesystem.h"
+#include "files/listfile.h"
+#include "files/listloading.h"
+#include "files/listsaving.h"
+#include "ui/program.h"
+#include "wordnetlist.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Answers every dialog with one path and every question with Yes; keeps the last message.
+class FixedServices : public Services {
+public:
+    QString path;
+    QString folder;
+    QString lastMessage;
+
+    void message(const QString& text, const std::optional<QString>&) override {
+        lastMessage = text;
+    }
+    bool askYesNo(const QString&) override { return true; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> openFile(const FileDialogSetup&) override { return path; }
+    std::optional<QString> saveFile(const FileDialogSetup&) override { return path; }
+    QString currentDate() override { return QStringLiteral("3/14/2024"); }
+    QString currentTime() override { return QStringLiteral("3:45:12 PM"); }
+    void seedRandomFromClock() override {}
+    double randomFraction() override { return 0.5; }
+    QString programFolder() override { return folder; }
+    void endProgram() override {}
+};
+
+double fastestMs(int runs, const std::function<void()>& prepare,
+                 const std::function<void()>& measured) {
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        measured();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// The floor of a load: the bytes read, decoded, and cut into words and definitions.
+int plainLoad(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(file.readAll());
+    const QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    QStringList words;
+    QStringList definitions;
+    words.reserve(lines.size());
+    definitions.reserve(lines.size());
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        const qsizetype comma = line.indexOf(u"\",\"");
+        if (comma < 0) {
+            continue;
+        }
+        words.append(line.sliced(1, comma - 1).toString());
+        definitions.append(line.sliced(comma + 3, line.size() - comma - 4).toString());
+    }
+    return int(words.size() + definitions.size());
+}
+
+// The floor of a save: the bytes written once with QSaveFile.
+void plainSave(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "plain save failed\n");
+    }
+}
+
+void report(const char* what, double ms, double floorMs, double target) {
+    std::printf("%-38s %8.2f ms   floor %8.2f ms   %5.2fx   (target within %.1fx)\n", what, ms,
+                floorMs, ms / floorMs, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const BenchList list = loadWordnetList(kMaxListsize);
+    if (list.words.isEmpty()) {
+        std::fprintf(stderr, "no WordNet data (install wordnet-base)\n");
+        return 1;
+    }
+    QTemporaryDir work(QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath())
+                           .filePath(QStringLiteral("bench_files-XXXXXX")));
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+
+    FixedServices services;
+    services.folder = work.filePath(QStringLiteral("program"));
+    QDir().mkpath(services.folder);
+    Program program(services);
+    program.startUp();
+    ListStore& store = program.store;
+    store.Listsize = int(list.words.size());
+    store.Wordlist.assign(QList<QString>{QString()} + list.words);
+    store.Deflist.assign(QList<QString>{QString()} + list.definitions);
+    const QByteArray bytes =
+        savedListBytes(ListNames::of(store), store.Listsize, store.Wordlist, store.Deflist);
+    std::printf("list of %d entries, %.2f MB, in %s\n", store.Listsize, bytes.size() / 1e6,
+                qPrintable(work.path()));
+
+    const QString listPath = work.filePath(QStringLiteral("list.qlf"));
+    const QString plainPath = work.filePath(QStringLiteral("plain.qlf"));
+    plainSave(listPath, bytes);
+    DiskFileSystem disk;
+    constexpr int kRuns = 9;
+    const auto nothing = [] {};
+
+    int cut = 0;
+    const double loadFloor = fastestMs(kRuns, nothing, [&] { cut = plainLoad(listPath); });
+    services.path = listPath;
+    const double load = fastestMs(kRuns, nothing, [&] { loadList(program, disk); });
+    if (services.lastMessage != QStringLiteral("Loaded!") || store.Listsize * 2 != cut) {
+        std::fprintf(stderr, "the load went wrong: %s\n", qPrintable(services.lastMessage));
+        return 1;
+    }
+
+    const double saveFloor = fastestMs(
+        kRuns, [&] { QFile::remove(plainPath); }, [&] { plainSave(plainPath, bytes); });
+    const QString newPath = work.filePath(QStringLiteral("new.qlf"));
+    services.path = newPath;
+    const double saveNew = fastestMs(
+        kRuns, [&] { QFile::remove(newPath); },
+        [&] { saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist); });
+    services.path = listPath;
+    const double saveOver = fastestMs(kRuns, nothing, [&] {
+        saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist);
+    });
+    if (services.lastMessage != QStringLiteral("Saved!")) {
+        std::fprintf(stderr, "the save went wrong: %s\n", qPrintable(services.lastMessage));
+        return 1;
+    }
+
+    // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
+    qsizetype written = 0;
+    const double formatting = fastestMs(kRuns, nothing, [&] {
+        writeSavedList(ListNames::of(store), store.Listsize, store.Wordlist, store.Deflist,
+                       [&written](QByteArrayView part) -> FileFailure {
+                           written += part.size();
+                           return std::nullopt;
+                       });
+    });
+
+    report("Load List", load, loadFloor, 1.5);
+    report("Save List under a new name", saveNew, saveFloor, 1.5);
+    report("Save List over a file (with backup)", saveOver, saveFloor, 4.0);
+    std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting);
+    return written > 0 ? 0 : 1;
+}
