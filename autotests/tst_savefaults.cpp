@@ -239,11 +239,12 @@ private slots:
     void everyOperationMayFail_data();
     void everyOperationMayFail();
     void backupFolderCannotBeMade();
-    void readOnlyProgramFolderUsesTheUserDataFolder();
+    void unusableProgramFolderUsesTheUserDataFolder();
     void fileSizeLimit();
     void fullDisk_data();
     void fullDisk();
     void readOnlyListFolder();
+    void readOnlyProgramFolder();
 
 private:
     QTemporaryDir userData_;
@@ -307,7 +308,7 @@ void TestSaveFaults::backupFolderCannotBeMade() {
              qPrintable(boxes.last()));
 }
 
-void TestSaveFaults::readOnlyProgramFolderUsesTheUserDataFolder() {
+void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
     // A program folder that cannot hold a Backup folder (here a path through a regular file;
     // an installation under /usr is the real case) sends the backups to the user's data folder.
     SaveFixture fixture(false);
@@ -421,6 +422,36 @@ void TestSaveFaults::readOnlyListFolder() {
         }
         return fixture.brokenInvariant(boxes);
     }));
+}
+
+void TestSaveFaults::readOnlyProgramFolder() {
+    // An installation on a read-only location, where even root cannot make the backup folder:
+    // the backups go to the user's data folder and the save succeeds.
+    SaveFixture fixture(true);
+    const QString backups = userData_.filePath("Quillory/Quillory/Backup");
+    QSKIP_OR_COMPARE(inChild([&]() -> QString {
+        if (QString reason = privateMounts(); !reason.isEmpty()) {
+            return reason;
+        }
+        if (QString reason = mountReadOnly(fixture.programFolder); !reason.isEmpty()) {
+            return reason;
+        }
+        DiskFileSystem disk;
+        const QStringList boxes = fixture.save(disk);
+        if (boxes.last() != QStringLiteral("message \"Saved!\"")) {
+            return boxes.join(" / ");
+        }
+        if (contentOf(backups + "/Backup1.qlf") != kOldList ||
+            contentOf(fixture.listPath) != fixture.newList) {
+            return QStringLiteral("the backup is not in the user's data folder");
+        }
+        if (contentOf(fixture.slotPath) != fixture.slotBefore ||
+            contentOf(fixture.logPath) != fixture.logBefore) {
+            return QStringLiteral("the read-only backup folder changed");
+        }
+        return {};
+    }));
+    QDir(backups).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)
