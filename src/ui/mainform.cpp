@@ -1,6 +1,7 @@
 #include "ui/mainform.h"
 
 #include "ui/program.h"
+#include "ui/textwriter.h"
 
 void startMainWindow(Program& program) {
     ListStore& store = program.store;
@@ -41,21 +42,22 @@ void refreshCaptions(Program& program) {
 
 void showList(Program& program, int count, const ListArray& words, const ListArray& defs) {
     const QString& newline = program.store.Newline;
+    const QString separator = QStringLiteral(". ");
     qsizetype length = 0;
     for (int k = 1; k <= count; ++k) {
-        length += words[k].size() + defs[k].size() + newline.size() + 8;
+        length += TextWriter::numberLength(k) + separator.size() + words[k].size() + 1 +
+                  defs[k].size() + newline.size();
     }
-    QString text;
-    text.reserve(length);
+    TextWriter text(length);
     for (int k = 1; k <= count; ++k) {
-        text += QString::number(k);
-        text += QStringLiteral(". ");
-        text += words[k];
-        text += u'-';
-        text += defs[k];
-        text += newline;
+        text.putNumber(k);
+        text.put(separator);
+        text.put(words[k]);
+        text.put(u"-");
+        text.put(defs[k]);
+        text.put(newline);
     }
-    program.main.Text1->setText(text);
+    program.main.Text1->setText(text.take());
 }
 
 void enableListCommands(Program& program) {

@@ -1,0 +1,223 @@
+// The editing and searching commands on the largest list: a search that hits about a tenth of
+// the entries beside a plain substring loop over the same column; Remove items from List with
+// the whole range and with 1000 scattered numbers, each driven through the real handler; and
+// Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
+// given the same text. Runs on Qt's offscreen platform unless another is asked for.
+
+#include "store/liststore.h"
+#include "ui/mainform.h"
+#include "ui/program.h"
+#include "ui/widgets/mainwindow.h"
+#include "wordnetlist.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers the input boxes from a queue and takes every message box without a word.
+class QueuedServices : public Services {
+public:
+    std::deque<QString> answers;
+    int messages = 0;
+
+    void message(const QString&, const std::optional<QString>&) override { ++messages; }
+    bool askYesNo(const QString&) override { return true; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> openFile(const FileDialogSetup&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogSetup&) override { return std::nullopt; }
+    QString currentDate() override { return QStringLiteral("1/1/2024"); }
+    QString currentTime() override { return QStringLiteral("12:00:00 PM"); }
+    void seedRandomFromClock() override {}
+    double randomFraction() override { return 0.5; }
+    QString programFolder() override { return QStringLiteral("."); }
+    void endProgram() override {}
+};
+
+void loadInto(ListStore& store, const BenchList& list) {
+    const int size = int(list.words.size());
+    store.Listsize = size;
+    store.Wordlist.resizeClearing(size);
+    store.Deflist.resizeClearing(size);
+    for (int k = 1; k <= size; ++k) {
+        store.Wordlist.set(k, list.words[k - 1]);
+        store.Deflist.set(k, list.definitions[k - 1]);
+    }
+}
+
+// The fastest of several runs, in milliseconds; prepare runs untimed before each.
+double fastestMs(int runs, const std::function<void()>& prepare,
+                 const std::function<void()>& measured) {
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        measured();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+int plainHits(const ListArray& column, int listsize, const QString& needle) {
+    int hits = 0;
+    for (int k = 1; k <= listsize; ++k) {
+        hits += column[k].contains(needle) ? 1 : 0;
+    }
+    return hits;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const BenchList list = loadWordnetList(kMaxListsize);
+    if (list.words.size() < kMaxListsize) {
+        std::fprintf(stderr, "need /usr/share/wordnet/data.noun (wordnet-base) with %d nouns\n",
+                     kMaxListsize);
+        return 1;
+    }
+    QueuedServices services;
+    Program program(services);
+    program.startUp();
+    enableListCommands(program);
+    ListStore& store = program.store;
+    loadInto(store, list);
+    const int size = store.Listsize;
+    std::printf("list: %d WordNet nouns and glosses\n\n", size);
+
+    // The definition word that hits closest to a tenth of the entries.
+    const QStringList candidates = {QStringLiteral("act"), QStringLiteral("used"),
+                                    QStringLiteral("form"), QStringLiteral("small"),
+                                    QStringLiteral("genus")};
+    QString needle;
+    int hits = 0;
+    for (const QString& candidate : candidates) {
+        const int candidateHits = plainHits(store.Deflist, size, candidate);
+        if (needle.isEmpty() || std::abs(candidateHits - size / 10) < std::abs(hits - size / 10)) {
+            needle = candidate;
+            hits = candidateHits;
+        }
+    }
+    program.click(program.main.optv);
+    program.type(program.main.txtsearch, needle);
+    int sink = 0;
+    const double floorMs = fastestMs(
+        30, [] {}, [&] { sink += plainHits(store.Deflist, size, needle); });
+    const double searchMs = fastestMs(
+        30, [] {}, [&] { program.click(program.main.cmdsearch); });
+    const int found = store.Searchresults.upperBound();
+    std::printf("search \"%s\" in %s: %d hits (%.1f%%)\n", qPrintable(needle),
+                qPrintable(store.Defname), found, 100.0 * found / size);
+    std::printf("  Search command             %8.3f ms\n", searchMs);
+    std::printf("  floor: contains loop       %8.3f ms   ratio %.2f (target <= 2)\n\n", floorMs,
+                searchMs / floorMs);
+
+    // The handler shows the list before asking and after removing; the display of the whole
+    // list alone is the part of each removal that no algorithm can save.
+    const double displayMs = fastestMs(
+        20, [] {}, [&] { showList(program, size, store.Wordlist, store.Deflist); });
+
+    const double rangeMs = fastestMs(
+        20,
+        [&] {
+            loadInto(store, list);
+            services.answers = {QStringLiteral("1-%1").arg(size)};
+        },
+        [&] { program.click(program.main.cmdsubtract); });
+    const int leftAfterRange = store.Listsize;
+
+    QRandomGenerator random(7);
+    std::vector<int> scattered;
+    for (int i = 0; i < 1000; ++i) {
+        scattered.push_back(int(random.bounded(1, size + 1)));
+    }
+    const double scatteredMs = fastestMs(
+        20,
+        [&] {
+            loadInto(store, list);
+            services.answers = {QStringLiteral("1000")};
+            for (int number : scattered) {
+                services.answers.push_back(QString::number(number));
+            }
+        },
+        [&] { program.click(program.main.cmdsubtract); });
+    const int leftAfterScattered = store.Listsize;
+
+    std::printf("Remove items from List on %d entries (target <= 10 ms each)\n", size);
+    std::printf("  %-27s%8.3f ms   (%d left)\n", qPrintable(QStringLiteral("range 1-%1").arg(size)),
+                rangeMs, leftAfterRange);
+    std::printf("  1000 scattered numbers     %8.3f ms   (%d left)\n", scatteredMs,
+                leftAfterScattered);
+    std::printf("  floor: one list display    %8.3f ms\n\n", displayMs);
+
+    // Display List in the real window: the handler, the window's copy of the text into Text1
+    // and Text1's paint, beside a bare QPlainTextEdit set up like Text1 and given the text it
+    // shows.
+    loadInto(store, list);
+    MainWindow window(program);
+    window.show();
+    auto* text1 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QPlainTextEdit bare;
+    bare.setReadOnly(true);
+    bare.setLineWrapMode(text1->lineWrapMode());
+    bare.setFrameShape(text1->frameShape());
+    bare.setHorizontalScrollBarPolicy(text1->horizontalScrollBarPolicy());
+    bare.setVerticalScrollBarPolicy(text1->verticalScrollBarPolicy());
+    bare.setFont(text1->font());
+    bare.setPalette(text1->palette());
+    bare.setFixedSize(text1->size());
+    bare.show();
+    QApplication::processEvents();
+    program.click(program.main.cmddisplay);
+    const QString shown = text1->toPlainText();
+    const auto painted = [](QPlainTextEdit& edit) {
+        edit.viewport()->repaint();
+        QApplication::processEvents();
+    };
+    const double windowMs = fastestMs(
+        10,
+        [&] {
+            program.main.Text1->setText(QString());
+            QApplication::processEvents();
+        },
+        [&] {
+            program.click(program.main.cmddisplay);
+            painted(*text1);
+        });
+    const double bareMs = fastestMs(
+        10,
+        [&] {
+            bare.setPlainText(QString());
+            QApplication::processEvents();
+        },
+        [&] {
+            bare.setPlainText(shown);
+            painted(bare);
+        });
+    std::printf("Display List of %d entries until Text1 is painted (%lld characters)\n", size,
+                static_cast<long long>(shown.size()));
+    std::printf("  real window                %8.3f ms\n", windowMs);
+    std::printf("  floor: bare QPlainTextEdit %8.3f ms   ratio %.2f (target <= 1.2)\n", bareMs,
+                windowMs / bareMs);
+    return sink == -1 ? 1 : 0;
+}

@@ -1,0 +1,74 @@
+#include "ui/showing.h"
+
+#include "store/textmatch.h"
+#include "ui/mainform.h"
+#include "ui/program.h"
+#include "ui/textwriter.h"
+
+#include <vector>
+
+void displayList(Program& program) {
+    const ListStore& store = program.store;
+    showList(program, store.Listsize, store.Wordlist, store.Deflist);
+}
+
+void searchList(Program& program) {
+    ListStore& store = program.store;
+    Services& services = program.services;
+    store.Searchresults.resizeClearing(0);
+    // The text as typed: no blank trimmed, no case changed.
+    const QString searchText = program.main.txtsearch->text();
+    if (searchText.isEmpty()) {
+        services.message(QStringLiteral("Nothing to search for!"));
+        return;
+    }
+    const ListArray& column = store.Searchwords ? store.Wordlist : store.Deflist;
+    const QString needle = composed(searchText);
+
+    std::vector<int> hits;
+    for (int k = 1; k <= store.Listsize; ++k) {
+        if (containsComposed(column[k], needle)) {
+            hits.push_back(k);
+        }
+    }
+    if (hits.empty()) {
+        services.message(QStringLiteral("Sorry, nothing found."));
+        return;
+    }
+
+    // One line per hit, "k.word-definition" and Newline, whichever column was searched.
+    const auto lineLength = [&store](int k) {
+        return TextWriter::numberLength(k) + 1 + store.Wordlist[k].size() + 1 +
+               store.Deflist[k].size() + store.Newline.size();
+    };
+    const auto writeLine = [&store](TextWriter& writer, int k) {
+        writer.putNumber(k);
+        writer.put(u".");
+        writer.put(store.Wordlist[k]);
+        writer.put(u"-");
+        writer.put(store.Deflist[k]);
+        writer.put(store.Newline);
+    };
+    QList<QString> results;
+    results.reserve(qsizetype(hits.size()) + 1);
+    results.append(QString());  // slot 0 holds no line
+    qsizetype length = 0;
+    for (int k : hits) {
+        TextWriter line(lineLength(k));
+        writeLine(line, k);
+        results.append(line.take());
+        length += results.back().size();
+    }
+    TextWriter text(length);
+    for (int k : hits) {
+        writeLine(text, k);
+    }
+    store.Searchresults.assign(std::move(results));
+    program.main.Text1->setText(text.take());
+    services.message(QStringLiteral("Done!"));
+}
+
+void selectSearchColumn(Program& program, bool firstColumn) {
+    program.store.Searchwords = firstColumn;
+    (firstColumn ? program.main.optv : program.main.optd)->setValue(false);
+}
