@@ -12,8 +12,9 @@
 
 // Answers the modal boxes a command opens, one step per box, in the order they open. Start it
 // before the click that opens the first box: it polls for the active modal widget from the
-// event loop of each box. Every box it meets is recorded, and a box of the wrong kind is
-// recorded as a fault and closed, so that a wrong program fails the test instead of hanging it.
+// event loop of each box. Every box it meets is recorded; a box of the wrong kind, or one more
+// box than there are steps, is recorded as a fault and closed, so that a wrong program fails
+// the test instead of hanging it.
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QWidget* box)>;
@@ -94,15 +95,17 @@ public:
 
 private:
     void poll() {
-        if (steps_.isEmpty()) {
-            return;
-        }
         QWidget* box = QApplication::activeModalWidget();
         if (!box || box == answered_) {
             QTimer::singleShot(5, this, [this] { poll(); });
             return;
         }
         answered_ = box;
+        if (steps_.isEmpty()) {
+            fault(box, QStringLiteral("no further box"));
+            QTimer::singleShot(0, this, [this] { poll(); });
+            return;
+        }
         Box seen{box->windowTitle(), {}, {}};
         if (auto* input = qobject_cast<QInputDialog*>(box)) {
             seen.prompt = input->labelText();

@@ -296,8 +296,6 @@ void TestMainWindow::enterInListFillsTheListThroughRealBoxes() {
 void TestMainWindow::cancelInARealBoxEndsEnterInList() {
     ModalScript script;
     script.answer("3").cancel();
-    // A box after the Cancel would be a fault; this step answers it so the test ends.
-    script.cancel();
     script.start();
     click("cmdbegin");
 
@@ -314,6 +312,7 @@ void TestMainWindow::emptyOkIsNotCancel() {
     script.start();
     click("cmdbegin");
 
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(script.done());
     // The empty answer was stored; the Cancel that followed restored only its own box.
     QCOMPARE(program_->store.Defname, QString());
@@ -355,6 +354,7 @@ void TestMainWindow::modelChangesShowWhileABoxIsOpen() {
     script.start();
     click("cmdbegin");
 
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(script.done());
     QVERIFY2(stale.isEmpty(), qPrintable(stale.join(", ")));
 }
