@@ -17,8 +17,11 @@ std::optional<Number> askMissedCount(Program& program, Direction direction) {
         if (!answer) {
             return std::nullopt;
         }
-        if (roundedNumberIn(*answer, 0, store.Nummissed)) {
-            return Number::parse(*answer);
+        // Judged on the value as typed, before rounding: 3.4 over three missed entries is asked
+        // again, 2.5 is accepted and asks 2.
+        const std::optional<Number> count = Number::parse(*answer);
+        if (count && *count >= Number::fromInt(0) && *count <= Number::fromInt(store.Nummissed)) {
+            return count;
         }
     }
 }

@@ -8,8 +8,8 @@ bool isBlank(QChar c) {
     return c.isSpace() || c == QChar(0x202F) || c == QChar(0x00A0);
 }
 
-// Removes each run of the time zone letter "t" outside quoted literals, with the blanks before
-// it (or, for a zone at the start, the blanks after it).
+// Removes each run of the time zone letter "t" outside quoted literals, with the brackets
+// around it and the blanks before it (or, for a zone at the start, the blanks after it).
 QString withoutTimeZone(const QString& format) {
     QString result;
     bool quoted = false;
@@ -25,6 +25,13 @@ QString withoutTimeZone(const QString& format) {
             continue;
         }
         while (i + 1 < format.size() && format[i + 1] == u't') {
+            ++i;
+        }
+        // A zone in brackets, "(t)" or "[t]", goes with its brackets.
+        if (i + 1 < format.size() && !result.isEmpty() &&
+            ((result.back() == u'(' && format[i + 1] == u')') ||
+             (result.back() == u'[' && format[i + 1] == u']'))) {
+            result.chop(1);
             ++i;
         }
         while (!result.isEmpty() && isBlank(result.back())) {

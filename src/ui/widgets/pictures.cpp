@@ -61,6 +61,7 @@ QPixmap rocketPicture() {
         // Drawn pointing up around the centre, then turned to point up and to the left.
         painter.translate(25, 25);
         painter.rotate(-45);
+        painter.scale(1.3, 1.3);
         // Flame and sparks behind the tail.
         QPainterPath flame;
         flame.moveTo(-4, 12);

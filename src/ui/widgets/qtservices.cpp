@@ -14,6 +14,7 @@
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Quillory");
+constexpr int kInputFieldWidth = 360;
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
@@ -83,6 +84,8 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
     // The field has the focus with the proposed text selected, so typing replaces it; Enter
     // answers and Escape cancels.
     if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
+        // Wide enough that a long prompt wraps into a few lines, not into a narrow column.
+        field->setMinimumWidth(kInputFieldWidth);
         field->selectAll();
         field->setFocus();
     }

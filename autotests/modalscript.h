@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the modal boxes a command opens, one step per box, in the order they open. Start it
+// before the click that opens the first box: it polls for the active modal widget from the
+// event loop of each box. Every box it meets is recorded; a box of the wrong kind, or one more
+// box than there are steps, is recorded as a fault and closed, so that a wrong program fails
+// the test instead of hanging it.
+class ModalScript : public QObject {
+public:
+    using Step = std::function<void(QWidget* box)>;
+
+    struct Box {
+        QString title;
+        QString prompt;       // the label of an input box or the text of a message box
+        QString defaultText;  // what an input box proposed
+    };
+
+    ModalScript& then(Step step) {
+        steps_.append(std::move(step));
+        return *this;
+    }
+
+    // Answers an input box with a text and OK.
+    ModalScript& answer(const QString& text) {
+        return then([this, text](QWidget* box) {
+            if (auto* input = asInput(box)) {
+                input->setTextValue(text);
+                input->accept();
+            }
+        });
+    }
+    // OK on an input box as it was proposed.
+    ModalScript& confirm() {
+        return then([this](QWidget* box) {
+            if (auto* input = asInput(box)) {
+                input->accept();
+            }
+        });
+    }
+    ModalScript& cancel() {
+        return then([this](QWidget* box) {
+            if (auto* input = asInput(box)) {
+                input->reject();
+            }
+        });
+    }
+    // OK on a message box.
+    ModalScript& acknowledge() {
+        return then([this](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            if (!message || !message->button(QMessageBox::Ok)) {
+                fault(box, QStringLiteral("a message box with OK"));
+                return;
+            }
+            message->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    void start() {
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+
+    bool done() const { return steps_.isEmpty(); }
+    const QList<Box>& boxes() const { return boxes_; }
+    QStringList titles() const {
+        QStringList titles;
+        for (const Box& box : boxes_) {
+            titles << box.title;
+        }
+        return titles;
+    }
+    const QStringList& faults() const { return faults_; }
+
+    // Closes whatever modal box a failed test left open.
+    static void closeLeftovers() {
+        for (int i = 0; i < 20; ++i) {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                return;
+            }
+            box->close();
+            QApplication::processEvents();
+        }
+    }
+
+private:
+    void poll() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == answered_) {
+            QTimer::singleShot(5, this, [this] { poll(); });
+            return;
+        }
+        answered_ = box;
+        if (steps_.isEmpty()) {
+            fault(box, QStringLiteral("no further box"));
+            QTimer::singleShot(0, this, [this] { poll(); });
+            return;
+        }
+        Box seen{box->windowTitle(), {}, {}};
+        if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            seen.prompt = input->labelText();
+            seen.defaultText = input->textValue();
+        } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            seen.prompt = message->text();
+        }
+        boxes_.append(seen);
+        steps_.takeFirst()(box);
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+
+    QInputDialog* asInput(QWidget* box) {
+        auto* input = qobject_cast<QInputDialog*>(box);
+        if (!input) {
+            fault(box, QStringLiteral("an input box"));
+        }
+        return input;
+    }
+
+    void fault(QWidget* box, const QString& expected) {
+        faults_ << QStringLiteral("expected %1, met \"%2\"").arg(expected, box->windowTitle());
+        box->close();
+    }
+
+    QList<Step> steps_;
+    QList<Box> boxes_;
+    QStringList faults_;
+    QPointer<QWidget> answered_;
+};

@@ -1,0 +1,453 @@
+// The real main window on the offscreen platform, driven through its widgets and the real
+// modal boxes of QtServices.
+
+#include "modalscript.h"
+#include "ui/program.h"
+#include "ui/widgets/commandbutton.h"
+#include "ui/widgets/formview.h"
+#include "ui/widgets/mainwindow.h"
+#include "ui/widgets/picturebox.h"
+#include "ui/widgets/qtservices.h"
+#include "ui/widgets/timerbinding.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The designed layout, in twips; the widgets stand at 15 twips a pixel.
+QRect designed(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// What a control's widget shows as its caption or text.
+QString shownText(QWidget* widget) {
+    if (auto* button = qobject_cast<CommandButton*>(widget)) {
+        return button->caption();
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        return option->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* display = qobject_cast<QPlainTextEdit*>(widget)) {
+        return display->toPlainText();
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
+    void stackingFollowsTheDesign();
+    void windowHasFixedClientAreaUnderTheMenu();
+    void selectMenuStartsDisabled();
+    void captionsUseTheBoldControlFont();
+    void helpTextBreaksAtItsLineBreaks();
+    void picturesAreTransparentOverOtherControls();
+
+    void enterInListFillsTheListThroughRealBoxes();
+    void cancelInARealBoxEndsEnterInList();
+    void emptyOkIsNotCancel();
+    void modelChangesShowWhileABoxIsOpen();
+    void hiddenCreditLabelShowsItsMessage();
+
+    void typingInSearchBoxReachesTheModel();
+    void optionButtonsFollowTheModel();
+    void timersTickThroughTheProgram();
+    void closingByTitleBarClosesOnlyTheMainWindow();
+
+private:
+    template <typename T = QWidget>
+    T* widget(const QString& name) {
+        T* found = window_->clientArea()->findChild<T*>(name);
+        if (!found) {
+            qWarning("no widget %s", qPrintable(name));
+        }
+        return found;
+    }
+    void click(const QString& name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+
+    QtServices services_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestMainWindow::init() {
+    program_ = std::make_unique<Program>(services_);
+    program_->startUp();
+    window_ = std::make_unique<MainWindow>(*program_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestMainWindow::cleanup() {
+    ModalScript::closeLeftovers();
+    window_.reset();
+    program_.reset();
+}
+
+void TestMainWindow::controlsStandAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char* name, QRect geometry, const char* caption, bool enabled,
+                        bool visible) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(caption)
+                            << enabled << visible;
+    };
+    row("optd", designed(0, 8520, 2775, 495), "Vocabulary", true, true);
+    row("optv", designed(2880, 8520, 2295, 495), "Definitions", true, true);
+    row("cmdsearch", designed(10920, 8520, 1215, 615), "Search", false, true);
+    row("txtsearch", designed(5280, 8520, 5535, 525), "", true, true);
+    row("picfexplode3", designed(3660, 780, 735, 615), "", true, false);
+    row("picfexplode2", designed(3660, 780, 735, 615), "", true, false);
+    row("picfexplode", designed(3660, 780, 735, 615), "", true, false);
+    row("picfireworks", designed(8040, 5760, 975, 855), "", true, false);
+    row("cmdinput", designed(120, 7800, 1335, 615), "Reinput", false, true);
+    row("cmdisave", designed(120, 3840, 2295, 615), "Save Missed Questions", false, true);
+    row("cmdidisplay", designed(2520, 3840, 2175, 615), "Display Missed Questions", false, true);
+    row("cmdincorrectv", designed(2520, 2880, 2175, 855), "Test over Incorrect Vocabulary", false,
+        true);
+    row("cmdincorrectd", designed(120, 2880, 2295, 855), "Test over Incorrect Definitions", false,
+        true);
+    row("cmdcorrect", designed(7200, 1200, 1335, 855), "Correct List", false, true);
+    row("cmdask2", designed(5160, 240, 1935, 855), "Test on Vocabulary", false, true);
+    row("cmdrand2", designed(5160, 1200, 1935, 855), "Random Test over Vocabulary", false, true);
+    row("cmdcredits", designed(1560, 7800, 1455, 615), "Other Info", true, true);
+    row("cmdrand", designed(2760, 1200, 2295, 855), "Random Test over Definitions", false, true);
+    row("cmddisplay", designed(8640, 1200, 1335, 855), "Display List", false, true);
+    row("Text1", designed(4800, 2400, 7335, 5895), "", true, true);
+    row("cmdsubtract", designed(10080, 1200, 1815, 855), "Remove items from List", false, true);
+    row("cmdadd", designed(10080, 240, 1815, 855), "Add to List", false, true);
+    row("cmdquit", designed(3120, 7800, 1455, 615), "Exit", true, true);
+    row("cmdload", designed(8640, 240, 1335, 855), "Load List", true, true);
+    row("cmdsave", designed(7200, 240, 1335, 855), "Save List", false, true);
+    row("cmdask", designed(2760, 240, 2295, 855), "Test on Definitions", false, true);
+    row("cmdbegin", designed(480, 360, 1935, 735), "Enter in List", true, true);
+    row("Label1", designed(9000, 120, 135, 15), "", true, true);
+    row("lblcongrats", designed(720, 2160, 3975, 615), "", true, true);
+    row("imgbad", designed(120, 2280, 480, 480), "", true, false);
+    row("imggood", designed(120, 2280, 495, 495), "", true, false);
+}
+
+void TestMainWindow::controlsStandAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+
+    QWidget* control = widget(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(shownText(control), caption);
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->isVisibleTo(window_.get()), visible);
+}
+
+void TestMainWindow::stackingFollowsTheDesign() {
+    // Topmost first, as designed.
+    const QStringList designedOrder = {
+        "optd",         "optv",        "cmdsearch",     "txtsearch",     "picfexplode3",
+        "picfexplode2", "picfexplode", "picfireworks",  "cmdinput",      "Text2",
+        "cmdisave",     "cmdidisplay", "cmdincorrectv", "cmdincorrectd", "cmdcorrect",
+        "cmdask2",      "cmdrand2",    "cmdcredits",    "cmdrand",       "cmddisplay",
+        "Text1",        "cmdsubtract", "cmdadd",        "cmdquit",       "cmdload",
+        "cmdsave",      "cmdask",      "cmdbegin",      "Label1",        "lblcongrats",
+        "imgbad",       "imggood"};
+    // A parent keeps its children bottom first.
+    QStringList stacked;
+    for (QObject* child : window_->clientArea()->children()) {
+        if (child->isWidgetType() && designedOrder.contains(child->objectName())) {
+            stacked.prepend(child->objectName());
+        }
+    }
+    QCOMPARE(stacked, designedOrder);
+}
+
+void TestMainWindow::windowHasFixedClientAreaUnderTheMenu() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Quillory"));
+    QWidget* client = window_->centralWidget();
+    QCOMPARE(client->size(), QSize(12255 / 15, 9060 / 15));
+    QVERIFY(client->y() >= window_->menuBar()->geometry().bottom());
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->size(), window_->minimumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void TestMainWindow::selectMenuStartsDisabled() {
+    auto* select = window_->menuBar()->findChild<QMenu*>("mnuselect");
+    QVERIFY(select);
+    QCOMPARE(select->title(), QStringLiteral("Select"));
+    QVERIFY(!select->menuAction()->isEnabled());
+    QCOMPARE(select->actions().size(), 1);
+    QCOMPARE(select->actions().first()->text(), QStringLiteral("Flash Cards"));
+    QCOMPARE(select->actions().first()->objectName(), QStringLiteral("mnuflash"));
+}
+
+void TestMainWindow::captionsUseTheBoldControlFont() {
+    for (const char* name : {"cmdask", "optd", "lblcongrats", "Text1", "txtsearch"}) {
+        const QFont font = widget(name)->font();
+        QVERIFY2(font.bold() && font.pointSize() == 12, name);
+    }
+    QVERIFY(!widget("Label1")->font().bold());
+
+    // A caption that does not fit on one line is wrapped, not clipped.
+    auto* button = widget<CommandButton>("cmdincorrectd");
+    const QRect oneLine = button->fontMetrics().boundingRect(button->caption());
+    QVERIFY(oneLine.width() > button->width());
+    const QRect wrapped = button->fontMetrics().boundingRect(
+        button->rect(), Qt::AlignCenter | Qt::TextWordWrap, button->caption());
+    QVERIFY(wrapped.height() <= button->height());
+}
+
+void TestMainWindow::helpTextBreaksAtItsLineBreaks() {
+    auto* help = widget<QPlainTextEdit>("Text2");
+    QVERIFY(help->isReadOnly());
+    QCOMPARE(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Eleven lines, each followed by a break.
+    QCOMPARE(help->document()->blockCount(), 12);
+    QVERIFY(help->toPlainText().startsWith(
+        "Enter in words, or load a file from a previous time. Click \non Test on Definitions"));
+
+    auto* display = widget<QPlainTextEdit>("Text1");
+    QVERIFY(display->isReadOnly());
+    QCOMPARE(display->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(display->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(display->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(display->frameShape(), QFrame::NoFrame);
+    QCOMPARE(display->palette().color(QPalette::Base), window_->palette().color(QPalette::Button));
+}
+
+void TestMainWindow::picturesAreTransparentOverOtherControls() {
+    // The burst box lies over Test on Definitions; its picture's top left corner is clear.
+    QWidget* client = window_->clientArea();
+    const QPoint corner(3660 / 15 + 1, 780 / 15 + 1);
+    const QPoint star(3660 / 15 + 24, 780 / 15 + 20);
+    const QImage before = client->grab().toImage();
+    program_->main.picfexplode3->setVisible(true);
+    const QImage after = client->grab().toImage();
+    QCOMPARE(after.pixelColor(corner), before.pixelColor(corner));
+    QVERIFY(after.pixelColor(star) != before.pixelColor(star));
+
+    QCOMPARE(widget<PictureBox>("picfireworks")->picture().size(), QSize(50, 50));
+    QCOMPARE(widget<PictureBox>("imggood")->picture().size(), QSize(32, 32));
+}
+
+void TestMainWindow::enterInListFillsTheListThroughRealBoxes() {
+    ModalScript script;
+    script.answer("2").confirm().confirm().confirm().confirm();
+    script.answer("apple").answer("a fruit").answer("dog").answer("an animal");
+    script.start();
+    click("cmdbegin");
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(script.done());
+    QCOMPARE(script.titles(),
+             QStringList({"Enter in Number", "Input", "Input", "Input2", "Input2", "Vocabulary 1",
+                          "Definitions 1", "Vocabulary 2", "Definitions 2"}));
+    QCOMPARE(script.boxes()[0].prompt, QStringLiteral("How many entries?"));
+    QCOMPARE(script.boxes()[0].defaultText, QString());
+    QCOMPARE(script.boxes()[1].defaultText, QStringLiteral("Definitions"));
+
+    const ListStore& store = program_->store;
+    QCOMPARE(store.Listsize, 2);
+    QCOMPARE(store.Wordlist[1], QStringLiteral("apple"));
+    QCOMPARE(store.Deflist[1], QStringLiteral("a fruit"));
+    QCOMPARE(store.Wordlist[2], QStringLiteral("dog"));
+    QCOMPARE(store.Deflist[2], QStringLiteral("an animal"));
+
+    QVERIFY(!widget("cmdbegin")->isEnabled());
+    for (const char* name : {"cmdask", "cmdask2", "cmdrand", "cmdrand2", "cmdsave", "cmdadd",
+                             "cmdcorrect", "cmdsubtract", "cmdinput", "cmddisplay", "cmdsearch"}) {
+        QVERIFY2(widget(name)->isEnabled(), name);
+    }
+    QVERIFY(!widget("cmdincorrectd")->isEnabled());
+    QVERIFY(window_->menuBar()->findChild<QMenu*>("mnuselect")->menuAction()->isEnabled());
+}
+
+void TestMainWindow::cancelInARealBoxEndsEnterInList() {
+    ModalScript script;
+    script.answer("3").cancel();
+    script.start();
+    click("cmdbegin");
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QCOMPARE(script.titles(), QStringList({"Enter in Number", "Input"}));
+    QCOMPARE(program_->store.Listsize, 3);
+    QVERIFY(widget("cmdbegin")->isEnabled());
+    QVERIFY(!widget("cmdask")->isEnabled());
+}
+
+void TestMainWindow::emptyOkIsNotCancel() {
+    ModalScript script;
+    script.answer("1").answer("").cancel();
+    script.start();
+    click("cmdbegin");
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(script.done());
+    // The empty answer was stored; the Cancel that followed restored only its own box.
+    QCOMPARE(program_->store.Defname, QString());
+    QCOMPARE(program_->store.Vocname, QStringLiteral("Vocabulary"));
+    QCOMPARE(widget<CommandButton>("cmdask")->caption(), QStringLiteral("Test on Definitions"));
+}
+
+void TestMainWindow::modelChangesShowWhileABoxIsOpen() {
+    MainFormModel& main = program_->main;
+    QStringList stale;
+    const auto expect = [&stale](bool shown, const char* what) {
+        if (!shown) {
+            stale << QString::fromLatin1(what);
+        }
+    };
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        main.Text1->setText("one\r\ntwo\r\n");
+        main.lblcongrats->setCaption("Better luck next time");
+        main.lblcongrats->setFontSize(14);
+        main.cmdask->setEnabled(true);
+        main.cmdask->setCaption("Test on Meanings");
+        main.imgbad->setVisible(true);
+        main.picfireworks->move(8040 - 300, 5760 - 300);
+        main.optv->setValue(true);
+
+        auto* display = widget<QPlainTextEdit>("Text1");
+        expect(display->toPlainText() == "one\ntwo\n", "Text1 text");
+        expect(display->document()->blockCount() == 3, "Text1 line breaks");
+        expect(widget<QLabel>("lblcongrats")->text() == "Better luck next time", "label caption");
+        expect(widget("lblcongrats")->font().pointSize() == 14, "label font size");
+        expect(widget("cmdask")->isEnabled(), "button enabled");
+        expect(widget<CommandButton>("cmdask")->caption() == "Test on Meanings", "button caption");
+        expect(widget("imgbad")->isVisible(), "image visible");
+        expect(widget("picfireworks")->pos() == QPoint(7740 / 15, 5460 / 15), "picture position");
+        expect(widget<QRadioButton>("optv")->isChecked(), "option value");
+        box->close();
+    });
+    script.start();
+    click("cmdbegin");
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(script.done());
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(", ")));
+}
+
+void TestMainWindow::hiddenCreditLabelShowsItsMessage() {
+    ModalScript script;
+    script.acknowledge();
+    script.start();
+    QTest::mouseClick(widget("Label1"), Qt::LeftButton, {}, QPoint(4, 0));
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].title, QStringLiteral("Quillory"));
+    QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Fenwarro"));
+}
+
+void TestMainWindow::typingInSearchBoxReachesTheModel() {
+    auto* edit = widget<QLineEdit>("txtsearch");
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    QCOMPARE(program_->main.txtsearch->text(), QStringLiteral("ab"));
+
+    // Typing in the middle: the model's echo leaves the cursor where the typing put it.
+    edit->setCursorPosition(1);
+    QTest::keyClicks(edit, "X");
+    QCOMPARE(program_->main.txtsearch->text(), QStringLiteral("aXb"));
+    QCOMPARE(edit->cursorPosition(), 2);
+
+    program_->main.txtsearch->setText("zz");
+    QCOMPARE(edit->text(), QStringLiteral("zz"));
+}
+
+void TestMainWindow::optionButtonsFollowTheModel() {
+    auto* optd = widget<QRadioButton>("optd");
+    auto* optv = widget<QRadioButton>("optv");
+    QVERIFY(optd->isChecked());
+    QVERIFY(!optv->isChecked());
+
+    click("optv");
+    QVERIFY(program_->main.optv->value());
+    QVERIFY(optv->isChecked());
+    QCOMPARE(optd->isChecked(), program_->main.optd->value());
+
+    // A click on the selected option leaves it selected, as the model says.
+    click("optv");
+    QVERIFY(optv->isChecked());
+    QCOMPARE(program_->main.focus(), QStringLiteral("optv"));
+}
+
+void TestMainWindow::timersTickThroughTheProgram() {
+    ControlModel* timer = program_->main.Timer1;
+    int ticks = 0;
+    program_->onTick(timer, [&ticks] { ++ticks; });
+
+    const TimerBinding* binding = nullptr;
+    for (const TimerBinding* candidate : window_->findChildren<TimerBinding*>()) {
+        if (candidate->timer().objectName() == "Timer1") {
+            binding = candidate;
+        }
+    }
+    QVERIFY(binding);
+    QVERIFY(!binding->timer().isActive());
+
+    timer->setEnabled(true);
+    QVERIFY(binding->timer().isActive());
+    // The model keeps its 1 ms; the window ticks at about the display's pace.
+    QCOMPARE(timer->interval(), 1);
+    QCOMPARE(binding->timer().interval(), TimerBinding::kShortestTick);
+    QTRY_VERIFY(ticks >= 3);
+
+    timer->setInterval(500);
+    QCOMPARE(binding->timer().interval(), 500);
+    QVERIFY(binding->timer().isActive());
+
+    timer->setEnabled(false);
+    QVERIFY(!binding->timer().isActive());
+    const int stopped = ticks;
+    QTest::qWait(100);
+    QCOMPARE(ticks, stopped);
+
+    timer->setInterval(0);
+    timer->setEnabled(true);
+    QVERIFY(!binding->timer().isActive());
+}
+
+void TestMainWindow::closingByTitleBarClosesOnlyTheMainWindow() {
+    QVERIFY(program_->isOpen(program_->main));
+    QVERIFY(window_->close());
+    QVERIFY(!program_->isOpen(program_->main));
+    // No handler ran: the list and the commands are as they were.
+    QCOMPARE(program_->store.Listsize, 0);
+    QVERIFY(program_->main.cmdbegin->enabled());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,248 @@
+// QtServices with the real Qt boxes and dialogs, and the conversions behind its file dialogs and
+// clock.
+
+#include "modalscript.h"
+#include "ui/widgets/dialogfilter.h"
+#include "ui/widgets/localeclock.h"
+#include "ui/widgets/qtservices.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Chooses a file in a Qt file dialog and presses its accept button.
+void chooseFile(QWidget* box, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(box);
+    if (!dialog) {
+        box->close();
+        return;
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+}  // namespace
+
+class TestQtServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ModalScript::closeLeftovers(); }
+
+    void nameFilters_data();
+    void nameFilters();
+    void timeOfDayKeepsSecondsWithoutZone_data();
+    void timeOfDayKeepsSecondsWithoutZone();
+
+    void messageBearsTheProgramTitleUnlessGivenOne();
+    void messageShowsMarkupAsTyped();
+    void yesNoAnswers_data();
+    void yesNoAnswers();
+    void inputTellsCancelFromEmptyOk_data();
+    void inputTellsCancelFromEmptyOk();
+    void openDialogReturnsTheChosenFile();
+    void openDialogCancelGivesNothing();
+    void saveDialogAddsTheExtensionAndAsksNothing();
+
+private:
+    QtServices services_;
+};
+
+void TestQtServices::nameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("list files and all files")
+        << "Saved Lists (*.qlf)|*.qlf|All Files (*.*)|*.*"
+        << QStringList({"Saved Lists (*.qlf)", "All Files (*)"});
+    QTest::newRow("description without patterns")
+        << "Saved Lists|*.qlf" << QStringList({"Saved Lists (*.qlf)"});
+    QTest::newRow("several patterns")
+        << "Lists (*.qlf;*.txt)|*.qlf;*.txt" << QStringList({"Lists (*.qlf *.txt)"});
+    QTest::newRow("patterns the description does not show")
+        << "Text (*.txt)|*.qlf" << QStringList({"Text (*.qlf)"});
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("description left alone")
+        << "Saved Lists (*.qlf)|*.qlf|Other" << QStringList({"Saved Lists (*.qlf)"});
+    QTest::newRow("empty pattern") << "Nothing||Lists|*.qlf" << QStringList({"Lists (*.qlf)"});
+}
+
+void TestQtServices::nameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(qtNameFilters(filter), expected);
+}
+
+void TestQtServices::timeOfDayKeepsSecondsWithoutZone_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << "C"
+                       << "15:04:05";
+    QTest::newRow("United States") << "en_US"
+                                   << "3:04:05 PM";
+    QTest::newRow("Germany") << "de_DE"
+                             << "15:04:05";
+    QTest::newRow("Finland, dots") << "fi_FI"
+                                   << "15.04.05";
+    QTest::newRow("China, zone first") << "zh_CN"
+                                       << "15:04:05";
+    QTest::newRow("Iran, zone in brackets") << "fa_IR" << QString::fromUtf8("۱۵:۰۴:۰۵");
+    QTest::newRow("Korea, words") << "ko_KR" << QString::fromUtf8("오후 3시 4분 5초");
+}
+
+void TestQtServices::timeOfDayKeepsSecondsWithoutZone() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QString text = timeOfDayText(QLocale(locale), QTime(15, 4, 5));
+    // Some locales put a narrow no-break space before the day period.
+    text.replace(QChar(0x202F), u' ');
+    QCOMPARE(text, expected);
+}
+
+void TestQtServices::messageBearsTheProgramTitleUnlessGivenOne() {
+    ModalScript script;
+    script.acknowledge().acknowledge();
+    script.start();
+    services_.message("Loaded!");
+    services_.message("Not a valid saved list", QStringLiteral("Error"));
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QCOMPARE(script.titles(), QStringList({"Quillory", "Error"}));
+    QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Loaded!"));
+}
+
+void TestQtServices::messageShowsMarkupAsTyped() {
+    Qt::TextFormat format = Qt::AutoText;
+    ModalScript script;
+    script.then([&format](QWidget* box) {
+        format = qobject_cast<QMessageBox*>(box)->textFormat();
+        box->close();
+    });
+    script.start();
+    services_.message("The answer was <b>dog</b>");
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestQtServices::yesNoAnswers_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("Yes by Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Y") << int(Qt::Key_Y) << true;
+    QTest::newRow("N") << int(Qt::Key_N) << false;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+}
+
+void TestQtServices::yesNoAnswers() {
+    QFETCH(int, key);
+    QFETCH(bool, expected);
+    ModalScript script;
+    script.then([key](QWidget* box) { QTest::keyClick(box, Qt::Key(key)); });
+    script.start();
+    QCOMPARE(services_.askYesNo("File exists. Overwrite?"), expected);
+    QCOMPARE(script.titles(), QStringList({"Quillory"}));
+}
+
+void TestQtServices::inputTellsCancelFromEmptyOk_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<std::optional<QString>>("expected");
+    // The proposed text is selected in the field that has the focus: typing replaces it.
+    QTest::newRow("typed over the default")
+        << "Meanings" << int(Qt::Key_Return) << std::optional<QString>("Meanings");
+    QTest::newRow("default kept") << "" << int(Qt::Key_Enter)
+                                  << std::optional<QString>("Definitions");
+    QTest::newRow("emptied and OK") << "\b" << int(Qt::Key_Return) << std::optional<QString>("");
+    QTest::newRow("Escape cancels")
+        << "Meanings" << int(Qt::Key_Escape) << std::optional<QString>();
+}
+
+void TestQtServices::inputTellsCancelFromEmptyOk() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(std::optional<QString>, expected);
+    bool fieldHasFocus = false;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        QWidget* focus = box->focusWidget();
+        fieldHasFocus = qobject_cast<QLineEdit*>(focus) != nullptr;
+        if (!fieldHasFocus) {
+            box->close();
+            return;
+        }
+        QTest::keyClicks(focus, typed);
+        QTest::keyClick(focus, Qt::Key(key));
+    });
+    script.start();
+    const std::optional<QString> answer = services_.input("Which word?", "Input", "Definitions");
+    QVERIFY(fieldHasFocus);
+    QCOMPARE(script.titles(), QStringList({"Input"}));
+    QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Which word?"));
+    QCOMPARE(answer, expected);
+}
+
+void TestQtServices::openDialogReturnsTheChosenFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("words.qlf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QStringList filters;
+    bool existingOnly = false;
+    bool qtOwn = false;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        if (!dialog) {
+            box->close();
+            return;
+        }
+        filters = dialog->nameFilters();
+        existingOnly = dialog->fileMode() == QFileDialog::ExistingFile;
+        qtOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        chooseFile(dialog, path);
+    });
+    script.start();
+    FileDialogSetup setup{"Load a List", "", "qlf", "Saved Lists (*.qlf)|*.qlf|All Files|*.*",
+                          4096 + 4};
+    const std::optional<QString> chosen = services_.openFile(setup);
+
+    QCOMPARE(script.titles(), QStringList({"Load a List"}));
+    QCOMPARE(chosen, std::optional<QString>(path));
+    QCOMPARE(filters, QStringList({"Saved Lists (*.qlf)", "All Files (*)"}));
+    QVERIFY(existingOnly);
+    QVERIFY(qtOwn);
+}
+
+void TestQtServices::openDialogCancelGivesNothing() {
+    ModalScript script;
+    script.then([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+    script.start();
+    QCOMPARE(services_.openFile({"Load a List", "list.qlf", "qlf", "", 4096}),
+             std::optional<QString>());
+    QVERIFY(script.done());
+}
+
+void TestQtServices::saveDialogAddsTheExtensionAndAsksNothing() {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("words.qlf");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ModalScript script;
+    script.then([&](QWidget* box) { chooseFile(box, folder.filePath("fresh")); });
+    // Replacing a file: the dialog itself asks nothing, the saving command asks its own question.
+    script.then([&](QWidget* box) { chooseFile(box, existing); });
+    script.start();
+    const FileDialogSetup setup{"Save a List", "", "qlf", "Saved Lists (*.qlf)|*.qlf", 0};
+    QCOMPARE(services_.saveFile(setup), std::optional<QString>(folder.filePath("fresh.qlf")));
+    QCOMPARE(services_.saveFile(setup), std::optional<QString>(existing));
+    QCOMPARE(script.titles(), QStringList({"Save a List", "Save a List"}));
+}
+
+QTEST_MAIN(TestQtServices)
+#include "tst_qtservices.moc"
