@@ -41,27 +41,24 @@ void searchList(Program& program) {
         return TextWriter::numberLength(k) + 1 + store.Wordlist[k].size() + 1 +
                store.Deflist[k].size() + store.Newline.size();
     };
-    const auto writeLine = [&store](TextWriter& writer, int k) {
-        writer.putNumber(k);
-        writer.put(u".");
-        writer.put(store.Wordlist[k]);
-        writer.put(u"-");
-        writer.put(store.Deflist[k]);
-        writer.put(store.Newline);
-    };
     QList<QString> results;
     results.reserve(qsizetype(hits.size()) + 1);
     results.append(QString());  // slot 0 holds no line
     qsizetype length = 0;
     for (int k : hits) {
         TextWriter line(lineLength(k));
-        writeLine(line, k);
+        line.putNumber(k);
+        line.put(u".");
+        line.put(store.Wordlist[k]);
+        line.put(u"-");
+        line.put(store.Deflist[k]);
+        line.put(store.Newline);
         results.append(line.take());
         length += results.back().size();
     }
     TextWriter text(length);
-    for (int k : hits) {
-        writeLine(text, k);
+    for (qsizetype h = 1; h < results.size(); ++h) {
+        text.put(results[h]);
     }
     store.Searchresults.assign(std::move(results));
     program.main.Text1->setText(text.take());

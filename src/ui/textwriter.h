@@ -12,7 +12,13 @@ public:
     explicit TextWriter(qsizetype length) : text_(length, Qt::Uninitialized), out_(text_.data()) {}
 
     void put(QStringView part) {
-        Q_ASSERT(out_ + part.size() <= text_.data() + text_.size());
+        const qsizetype used = out_ - text_.data();
+        if (used + part.size() > text_.size()) {
+            // A miscounted length costs a reallocation, never a write past the end.
+            Q_ASSERT(false);
+            text_.resize(used + part.size());
+            out_ = text_.data() + used;
+        }
         std::memcpy(static_cast<void*>(out_), part.data(),
                     std::size_t(part.size()) * sizeof(QChar));
         out_ += part.size();
@@ -32,6 +38,7 @@ public:
     // The finished text; the writer is spent.
     QString take() {
         Q_ASSERT(out_ == text_.data() + text_.size());
+        text_.truncate(out_ - text_.data());
         return std::move(text_);
     }
 
