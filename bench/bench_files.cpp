@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -25,6 +26,9 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 
 namespace {
@@ -99,6 +103,22 @@ void plainSave(const QString& path, const QByteArray& bytes) {
     }
 }
 
+// For context only: the same plain write with the syncs every save makes before "Saved!", the
+// file's data before the rename and its folder's entry after it.
+void plainSyncedSave(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && ::fsync(file.handle()) == 0 && file.commit();
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY);
+    if (!written || folder < 0 || ::fsync(folder) != 0) {
+        std::fprintf(stderr, "plain synced save failed\n");
+    }
+    if (folder >= 0) {
+        ::close(folder);
+    }
+}
+
 void report(const char* what, double ms, double floorMs, double target) {
     std::printf("%-38s %8.2f ms   floor %8.2f ms   %5.2fx   (target within %.1fx)\n", what, ms,
                 floorMs, ms / floorMs, target);
@@ -152,6 +172,8 @@ int main(int argc, char** argv) {
 
     const double saveFloor = fastestMs(
         kRuns, [&] { QFile::remove(plainPath); }, [&] { plainSave(plainPath, bytes); });
+    const double syncedFloor = fastestMs(
+        kRuns, [&] { QFile::remove(plainPath); }, [&] { plainSyncedSave(plainPath, bytes); });
     const QString newPath = work.filePath(QStringLiteral("new.qlf"));
     services.path = newPath;
     const double saveNew = fastestMs(
@@ -180,5 +202,7 @@ int main(int argc, char** argv) {
     report("Save List under a new name", saveNew, saveFloor, 1.5);
     report("Save List over a file (with backup)", saveOver, saveFloor, 4.0);
     std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting);
+    std::printf("the floor's write synced as a save syncs    %8.2f ms   (new name: %.2fx of it)\n",
+                syncedFloor, saveNew / syncedFloor);
     return written > 0 ? 0 : 1;
 }
