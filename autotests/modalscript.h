@@ -1,25 +1,29 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 // Answers the modal boxes a command opens, one step per box, in the order they open. Start it
 // before the click that opens the first box: it polls for the active modal widget from the
-// event loop of each box. Every box it meets is recorded; a box of the wrong kind, or one more
-// box than there are steps, is recorded as a fault and closed, so that a wrong program fails
-// the test instead of hanging it.
+// event loop of each box. Every box it meets is recorded, those beyond the steps too; a box of
+// the wrong kind, or one more box than there are steps, is recorded as a fault and closed, so
+// that a wrong program fails the test instead of hanging it.
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QWidget* box)>;
 
     struct Box {
+        QString kind;  // "input", "message", or the class name of any other box
         QString title;
         QString prompt;       // the label of an input box or the text of a message box
         QString defaultText;  // what an input box proposed
@@ -37,6 +41,25 @@ public:
                 input->setTextValue(text);
                 input->accept();
             }
+        });
+    }
+    // Answers an input box as a user does: types the text by keys into its emptied field and
+    // clicks its OK button.
+    ModalScript& type(const QString& text) {
+        return then([this, text](QWidget* box) {
+            auto* input = asInput(box);
+            if (!input) {
+                return;
+            }
+            auto* field = input->findChild<QLineEdit*>();
+            auto* buttons = input->findChild<QDialogButtonBox*>();
+            if (!field || !buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                fault(box, QStringLiteral("an input box with a field and OK"));
+                return;
+            }
+            field->clear();
+            QTest::keyClicks(field, text);
+            buttons->button(QDialogButtonBox::Ok)->click();
         });
     }
     // OK on an input box as it was proposed.
@@ -79,6 +102,14 @@ public:
         }
         return titles;
     }
+    // Each box as "KIND PROMPT | TITLE", e.g. "message Done! | Quillory".
+    QStringList seen() const {
+        QStringList lines;
+        for (const Box& box : boxes_) {
+            lines << QStringLiteral("%1 %2 | %3").arg(box.kind, box.prompt, box.title);
+        }
+        return lines;
+    }
     const QStringList& faults() const { return faults_; }
 
     // Closes whatever modal box a failed test left open.
@@ -101,21 +132,26 @@ private:
             return;
         }
         answered_ = box;
+        record(box);
         if (steps_.isEmpty()) {
             fault(box, QStringLiteral("no further box"));
-            QTimer::singleShot(0, this, [this] { poll(); });
-            return;
+        } else {
+            steps_.takeFirst()(box);
         }
-        Box seen{box->windowTitle(), {}, {}};
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+
+    void record(QWidget* box) {
+        Box seen{QString::fromLatin1(box->metaObject()->className()), box->windowTitle(), {}, {}};
         if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            seen.kind = QStringLiteral("input");
             seen.prompt = input->labelText();
             seen.defaultText = input->textValue();
         } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            seen.kind = QStringLiteral("message");
             seen.prompt = message->text();
         }
         boxes_.append(seen);
-        steps_.takeFirst()(box);
-        QTimer::singleShot(0, this, [this] { poll(); });
     }
 
     QInputDialog* asInput(QWidget* box) {

@@ -2,12 +2,9 @@
 // modal boxes of QtServices.
 
 #include "modalscript.h"
-#include "ui/program.h"
+#include "shownmainwindow.h"
 #include "ui/widgets/commandbutton.h"
-#include "ui/widgets/formview.h"
-#include "ui/widgets/mainwindow.h"
 #include "ui/widgets/picturebox.h"
-#include "ui/widgets/qtservices.h"
 #include "ui/widgets/timerbinding.h"
 
 #include <QLabel>
@@ -17,8 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -79,31 +74,21 @@ private slots:
 private:
     template <typename T = QWidget>
     T* widget(const QString& name) {
-        T* found = window_->clientArea()->findChild<T*>(name);
-        if (!found) {
-            qWarning("no widget %s", qPrintable(name));
-        }
-        return found;
+        return shown_.widget<T>(name);
     }
     void click(const QString& name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+    Program& program() { return shown_.program(); }
+    MainWindow& window() { return shown_.window(); }
 
-    QtServices services_;
-    std::unique_ptr<Program> program_;
-    std::unique_ptr<MainWindow> window_;
+    ShownMainWindow shown_;
 };
 
 void TestMainWindow::init() {
-    program_ = std::make_unique<Program>(services_);
-    program_->startUp();
-    window_ = std::make_unique<MainWindow>(*program_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(shown_.open());
 }
 
 void TestMainWindow::cleanup() {
-    ModalScript::closeLeftovers();
-    window_.reset();
-    program_.reset();
+    shown_.close();
 }
 
 void TestMainWindow::controlsStandAsDesigned_data() {
@@ -165,7 +150,7 @@ void TestMainWindow::controlsStandAsDesigned() {
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(shownText(control), caption);
     QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(control->isVisibleTo(window_.get()), visible);
+    QCOMPARE(control->isVisibleTo(&window()), visible);
 }
 
 void TestMainWindow::stackingFollowsTheDesign() {
@@ -180,7 +165,7 @@ void TestMainWindow::stackingFollowsTheDesign() {
         "imgbad",       "imggood"};
     // A parent keeps its children bottom first.
     QStringList stacked;
-    for (QObject* child : window_->clientArea()->children()) {
+    for (QObject* child : window().clientArea()->children()) {
         if (child->isWidgetType() && designedOrder.contains(child->objectName())) {
             stacked.prepend(child->objectName());
         }
@@ -189,20 +174,20 @@ void TestMainWindow::stackingFollowsTheDesign() {
 }
 
 void TestMainWindow::windowHasFixedClientAreaUnderTheMenu() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Quillory"));
-    QWidget* client = window_->centralWidget();
+    QCOMPARE(window().windowTitle(), QStringLiteral("Quillory"));
+    QWidget* client = window().centralWidget();
     QCOMPARE(client->size(), QSize(12255 / 15, 9060 / 15));
-    QVERIFY(client->y() >= window_->menuBar()->geometry().bottom());
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    QCOMPARE(window_->size(), window_->minimumSize());
-    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(client->y() >= window().menuBar()->geometry().bottom());
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    QCOMPARE(window().size(), window().minimumSize());
+    const Qt::WindowFlags flags = window().windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
 }
 
 void TestMainWindow::selectMenuStartsDisabled() {
-    auto* select = window_->menuBar()->findChild<QMenu*>("mnuselect");
+    auto* select = window().menuBar()->findChild<QMenu*>("mnuselect");
     QVERIFY(select);
     QCOMPARE(select->title(), QStringLiteral("Select"));
     QVERIFY(!select->menuAction()->isEnabled());
@@ -243,16 +228,16 @@ void TestMainWindow::helpTextBreaksAtItsLineBreaks() {
     QCOMPARE(display->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(display->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(display->frameShape(), QFrame::NoFrame);
-    QCOMPARE(display->palette().color(QPalette::Base), window_->palette().color(QPalette::Button));
+    QCOMPARE(display->palette().color(QPalette::Base), window().palette().color(QPalette::Button));
 }
 
 void TestMainWindow::picturesAreTransparentOverOtherControls() {
     // The burst box lies over Test on Definitions; its picture's top left corner is clear.
-    QWidget* client = window_->clientArea();
+    QWidget* client = window().clientArea();
     const QPoint corner(3660 / 15 + 1, 780 / 15 + 1);
     const QPoint star(3660 / 15 + 24, 780 / 15 + 20);
     const QImage before = client->grab().toImage();
-    program_->main.picfexplode3->setVisible(true);
+    program().main.picfexplode3->setVisible(true);
     const QImage after = client->grab().toImage();
     QCOMPARE(after.pixelColor(corner), before.pixelColor(corner));
     QVERIFY(after.pixelColor(star) != before.pixelColor(star));
@@ -277,7 +262,7 @@ void TestMainWindow::enterInListFillsTheListThroughRealBoxes() {
     QCOMPARE(script.boxes()[0].defaultText, QString());
     QCOMPARE(script.boxes()[1].defaultText, QStringLiteral("Definitions"));
 
-    const ListStore& store = program_->store;
+    const ListStore& store = program().store;
     QCOMPARE(store.Listsize, 2);
     QCOMPARE(store.Wordlist[1], QStringLiteral("apple"));
     QCOMPARE(store.Deflist[1], QStringLiteral("a fruit"));
@@ -290,7 +275,7 @@ void TestMainWindow::enterInListFillsTheListThroughRealBoxes() {
         QVERIFY2(widget(name)->isEnabled(), name);
     }
     QVERIFY(!widget("cmdincorrectd")->isEnabled());
-    QVERIFY(window_->menuBar()->findChild<QMenu*>("mnuselect")->menuAction()->isEnabled());
+    QVERIFY(window().menuBar()->findChild<QMenu*>("mnuselect")->menuAction()->isEnabled());
 }
 
 void TestMainWindow::cancelInARealBoxEndsEnterInList() {
@@ -301,7 +286,7 @@ void TestMainWindow::cancelInARealBoxEndsEnterInList() {
 
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QCOMPARE(script.titles(), QStringList({"Enter in Number", "Input"}));
-    QCOMPARE(program_->store.Listsize, 3);
+    QCOMPARE(program().store.Listsize, 3);
     QVERIFY(widget("cmdbegin")->isEnabled());
     QVERIFY(!widget("cmdask")->isEnabled());
 }
@@ -315,13 +300,13 @@ void TestMainWindow::emptyOkIsNotCancel() {
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(script.done());
     // The empty answer was stored; the Cancel that followed restored only its own box.
-    QCOMPARE(program_->store.Defname, QString());
-    QCOMPARE(program_->store.Vocname, QStringLiteral("Vocabulary"));
+    QCOMPARE(program().store.Defname, QString());
+    QCOMPARE(program().store.Vocname, QStringLiteral("Vocabulary"));
     QCOMPARE(widget<CommandButton>("cmdask")->caption(), QStringLiteral("Test on Definitions"));
 }
 
 void TestMainWindow::modelChangesShowWhileABoxIsOpen() {
-    MainFormModel& main = program_->main;
+    MainFormModel& main = program().main;
     QStringList stale;
     const auto expect = [&stale](bool shown, const char* what) {
         if (!shown) {
@@ -375,15 +360,15 @@ void TestMainWindow::typingInSearchBoxReachesTheModel() {
     auto* edit = widget<QLineEdit>("txtsearch");
     edit->setFocus();
     QTest::keyClicks(edit, "ab");
-    QCOMPARE(program_->main.txtsearch->text(), QStringLiteral("ab"));
+    QCOMPARE(program().main.txtsearch->text(), QStringLiteral("ab"));
 
     // Typing in the middle: the model's echo leaves the cursor where the typing put it.
     edit->setCursorPosition(1);
     QTest::keyClicks(edit, "X");
-    QCOMPARE(program_->main.txtsearch->text(), QStringLiteral("aXb"));
+    QCOMPARE(program().main.txtsearch->text(), QStringLiteral("aXb"));
     QCOMPARE(edit->cursorPosition(), 2);
 
-    program_->main.txtsearch->setText("zz");
+    program().main.txtsearch->setText("zz");
     QCOMPARE(edit->text(), QStringLiteral("zz"));
 }
 
@@ -394,23 +379,23 @@ void TestMainWindow::optionButtonsFollowTheModel() {
     QVERIFY(!optv->isChecked());
 
     click("optv");
-    QVERIFY(program_->main.optv->value());
+    QVERIFY(program().main.optv->value());
     QVERIFY(optv->isChecked());
-    QCOMPARE(optd->isChecked(), program_->main.optd->value());
+    QCOMPARE(optd->isChecked(), program().main.optd->value());
 
     // A click on the selected option leaves it selected, as the model says.
     click("optv");
     QVERIFY(optv->isChecked());
-    QCOMPARE(program_->main.focus(), QStringLiteral("optv"));
+    QCOMPARE(program().main.focus(), QStringLiteral("optv"));
 }
 
 void TestMainWindow::timersTickThroughTheProgram() {
-    ControlModel* timer = program_->main.Timer1;
+    ControlModel* timer = program().main.Timer1;
     int ticks = 0;
-    program_->onTick(timer, [&ticks] { ++ticks; });
+    program().onTick(timer, [&ticks] { ++ticks; });
 
     const TimerBinding* binding = nullptr;
-    for (const TimerBinding* candidate : window_->findChildren<TimerBinding*>()) {
+    for (const TimerBinding* candidate : window().findChildren<TimerBinding*>()) {
         if (candidate->timer().objectName() == "Timer1") {
             binding = candidate;
         }
@@ -441,12 +426,12 @@ void TestMainWindow::timersTickThroughTheProgram() {
 }
 
 void TestMainWindow::closingByTitleBarClosesOnlyTheMainWindow() {
-    QVERIFY(program_->isOpen(program_->main));
-    QVERIFY(window_->close());
-    QVERIFY(!program_->isOpen(program_->main));
+    QVERIFY(program().isOpen(program().main));
+    QVERIFY(window().close());
+    QVERIFY(!program().isOpen(program().main));
     // No handler ran: the list and the commands are as they were.
-    QCOMPARE(program_->store.Listsize, 0);
-    QVERIFY(program_->main.cmdbegin->enabled());
+    QCOMPARE(program().store.Listsize, 0);
+    QVERIFY(program().main.cmdbegin->enabled());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "modalscript.h"
+#include "ui/mainform.h"
+#include "ui/program.h"
+#include "ui/widgets/formview.h"
+#include "ui/widgets/mainwindow.h"
+#include "ui/widgets/qtservices.h"
+
+#include <QList>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+// The program on the real Qt services with its real main window shown, as the widget tests
+// start it: open() in a test or its init(), close() in cleanup().
+class ShownMainWindow {
+public:
+    using Entry = std::pair<QString, QString>;  // a word and its definition
+
+    // Starts the program, gives it the entries as its list (with the list commands enabled, as
+    // after entering or loading a list) and shows the main window. False if the window did not
+    // show.
+    bool open(const QList<Entry>& entries = {}) {
+        program_ = std::make_unique<Program>(services_);
+        program_->startUp();
+        if (!entries.isEmpty()) {
+            ListStore& store = program_->store;
+            store.Listsize = int(entries.size());
+            store.Wordlist.resizeClearing(store.Listsize);
+            store.Deflist.resizeClearing(store.Listsize);
+            for (int k = 1; k <= store.Listsize; ++k) {
+                store.Wordlist.set(k, entries[k - 1].first);
+                store.Deflist.set(k, entries[k - 1].second);
+            }
+            enableListCommands(*program_);
+        }
+        window_ = std::make_unique<MainWindow>(*program_);
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_.get());
+    }
+
+    // Closes any box a failed test left open, then the window and the program.
+    void close() {
+        ModalScript::closeLeftovers();
+        window_.reset();
+        program_.reset();
+    }
+
+    Program& program() { return *program_; }
+    MainWindow& window() { return *window_; }
+
+    // The control's widget in the client area, found by the control's name.
+    template <typename T = QWidget>
+    T* widget(const QString& name) {
+        T* found = window_->clientArea()->findChild<T*>(name);
+        if (!found) {
+            qWarning("no widget %s", qPrintable(name));
+        }
+        return found;
+    }
+
+private:
+    QtServices services_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<MainWindow> window_;
+};
