@@ -1,11 +1,13 @@
 // Loading and saving where the file system holds something other than plain files in plain
 // folders: a plain file named like the backup folder, a list reached through a symbolic link,
-// a backup log padded far past its six fields, and devices or pipes picked as a list.
+// a backup log padded far past its six fields, a huge list file, and devices or pipes picked as
+// a list.
 // Rows marked with QEXPECT_FAIL show faults still open; each says what goes wrong.
 
 #include "failingfilesystem.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
+#include "files/listloading.h"
 #include "files/listsaving.h"
 #include "recordingservices.h"
 #include "ui/program.h"
@@ -124,6 +126,7 @@ private slots:
     void plainFileNamedBackupSendsBackupsToTheUserDataFolder();
     void listReachedThroughASymbolicLink();
     void logPaddedPastItsSixFieldsIsStillALog();
+    void hugeFileIsRefusedUnread();
     void endlessOrBlockingFilesAreRefused_data();
     void endlessOrBlockingFilesAreRefused();
 
@@ -193,6 +196,33 @@ void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog() {
     QCOMPARE(contentOf(saving.backupFolder + "/Backup1.qlf"), kOldList);
     QCOMPARE(contentOf(saving.backupFolder + "/BackupLogs.txt"),
              saving.logAfterFirstBackup(saving.listPath));
+}
+
+void TestFilesAudit::hugeFileIsRefusedUnread() {
+    // A signed file far larger than any list: refused by its size before a byte is read, and
+    // the list loaded before stays.
+    QTemporaryDir folder;
+    const QString kept = folder.filePath("kept.qlf");
+    const QString huge = folder.filePath("huge.qlf");
+    put(kept, kOldList);
+    put(huge,
+        "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
+    QFile grown(huge);
+    QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
+    RecordingServices services;
+    services.files = {kept, huge};
+    Program program(services);
+    program.startUp();
+    DiskFileSystem disk;
+    loadList(program, disk);
+    loadList(program, disk);
+    QCOMPARE(services.messages(),
+             QStringList({QStringLiteral("message \"Loaded!\""),
+                          "message \"The file " + huge +
+                              " could not be read: it is larger than 256 MB. The list you have is "
+                              "unchanged.\" title \"Error\""}));
+    QCOMPARE(program.store.Listsize, 1);
+    QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
 }
 
 void TestFilesAudit::endlessOrBlockingFilesAreRefused_data() {
