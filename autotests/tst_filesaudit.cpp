@@ -1,0 +1,260 @@
+// Loading and saving where the file system holds something other than plain files in plain
+// folders: a plain file named like the backup folder, a list reached through a symbolic link,
+// a backup log padded far past its six fields, a huge list file, and devices or pipes picked as
+// a list.
+// Rows marked with QEXPECT_FAIL show faults still open; each says what goes wrong.
+
+#include "failingfilesystem.h"
+#include "files/backuplog.h"
+#include "files/listfile.h"
+#include "files/listloading.h"
+#include "files/listsaving.h"
+#include "recordingservices.h"
+#include "ui/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<QByteArray> contentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    }
+}
+
+ListArray arrayOf(const QStringList& entries) {
+    ListArray array;
+    array.assign(QList<QString>{QString()} + entries);
+    return array;
+}
+
+const QByteArray kOldList =
+    "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"old\",\"list\"\r\n";
+
+// A program folder and a list file to save over, with Yes to the question.
+struct Saving {
+    QTemporaryDir root;
+    QString programFolder = root.filePath(QStringLiteral("program"));
+    QString backupFolder = programFolder + QStringLiteral("/Backup");
+    QString listPath = root.filePath(QStringLiteral("lists/french.qlf"));
+    ListArray words = arrayOf({"chat"});
+    ListArray definitions = arrayOf({"cat"});
+    QByteArray newList = savedListBytes({"Definitions", "Vocabulary", "What is the definition of",
+                                         "Name the definition of this word:"},
+                                        1, words, definitions);
+
+    Saving() {
+        QDir().mkpath(programFolder);
+        put(listPath, kOldList);
+    }
+
+    QByteArray logAfterFirstBackup(const QString& replaced) const {
+        return writeBackupLog(
+            chooseBackupSlot(BackupLog::fresh(), "3/14/2024", "3:45:12 PM", replaced).updated);
+    }
+
+    QStringList save(FileSystem& fileSystem) {
+        RecordingServices services;
+        services.folder = programFolder;
+        services.files.push_back(listPath);
+        services.yesNoAnswers.push_back(true);
+        Program program(services);
+        program.startUp();
+        saveList(program, fileSystem, 1, words, definitions);
+        return services.boxes;
+    }
+};
+
+// Runs body in a forked child and gives back its report: empty for success, else what went
+// wrong, also when the child dies (killed by its alarm, or aborted for want of memory).
+QString inChild(const std::function<QString()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return QStringLiteral("no pipe");
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray report = body().toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
+        report.append(buffer, got);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return QStringLiteral("the child was ended by signal %1").arg(WTERMSIG(status));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return QStringLiteral("the child did not end normally (status %1)").arg(status);
+    }
+    return QString::fromUtf8(report);
+}
+
+}  // namespace
+
+class TestFilesAudit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plainFileNamedBackupSendsBackupsToTheUserDataFolder();
+    void listReachedThroughASymbolicLink();
+    void logPaddedPastItsSixFieldsIsStillALog();
+    void hugeFileIsRefusedUnread();
+    void endlessOrBlockingFilesAreRefused_data();
+    void endlessOrBlockingFilesAreRefused();
+
+private:
+    QTemporaryDir userData_;
+};
+
+void TestFilesAudit::initTestCase() {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
+}
+
+void TestFilesAudit::plainFileNamedBackupSendsBackupsToTheUserDataFolder() {
+    // The program folder is writable, but a plain file holds the name Backup: it is left alone
+    // and the backups go to the user's data folder.
+    Saving saving;
+    put(saving.backupFolder, "someone's notes");
+    DiskFileSystem disk;
+    const QStringList boxes = saving.save(disk);
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    const QString backups = userData_.filePath("Quillory/Quillory/Backup");
+    QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(backups + "/BackupLogs.txt"), saving.logAfterFirstBackup(saving.listPath));
+    QCOMPARE(contentOf(saving.listPath), saving.newList);
+    QCOMPARE(contentOf(saving.backupFolder), QByteArray("someone's notes"));
+    QVERIFY(QDir(backups).removeRecursively());
+}
+
+void TestFilesAudit::listReachedThroughASymbolicLink() {
+    // The link stays a link; the file it points to takes the new list, its old content goes
+    // to the slot, and the log names the path the learner chose.
+    Saving saving;
+    const QString target = saving.root.filePath("elsewhere/french.qlf");
+    put(target, kOldList);
+    QVERIFY(QFile::remove(saving.listPath));
+    QVERIFY(QFile::link(target, saving.listPath));
+    FailingFileSystem recording;  // fails nothing; records every operation
+    const QStringList boxes = saving.save(recording);
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    QVERIFY(QFileInfo(saving.listPath).isSymLink());
+    QCOMPARE(QFileInfo(saving.listPath).symLinkTarget(), target);
+    QCOMPARE(contentOf(target), saving.newList);
+    QCOMPARE(contentOf(saving.backupFolder + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(saving.backupFolder + "/BackupLogs.txt"),
+             saving.logAfterFirstBackup(saving.listPath));
+    // The new file was renamed into the target's folder, so that folder is the one whose
+    // entries must reach the disk before "Saved!".
+    QEXPECT_FAIL("",
+                 "the folder of the link is synced, not the folder the new file was renamed into",
+                 Continue);
+    QVERIFY2(recording.performed.contains("sync folder " + folderOf(target)),
+             qPrintable(recording.performed.join(" / ")));
+}
+
+void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog() {
+    // Only the first six fields of the log are read; what follows them does not make the log
+    // damaged, however long it is.
+    Saving saving;
+    put(saving.backupFolder + "/BackupLogs.txt",
+        writeBackupLog(BackupLog::fresh()) + QByteArray(3 * 1024 * 1024, 'x'));
+    DiskFileSystem disk;
+    const QStringList boxes = saving.save(disk);
+    QEXPECT_FAIL("",
+                 "a log over 1 MB is refused as unreadable, so no save over a file can succeed "
+                 "until the log is deleted by hand",
+                 Abort);
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(contentOf(saving.backupFolder + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(saving.backupFolder + "/BackupLogs.txt"),
+             saving.logAfterFirstBackup(saving.listPath));
+}
+
+void TestFilesAudit::hugeFileIsRefusedUnread() {
+    // A signed file far larger than any list: refused by its size before a byte is read, and
+    // the list loaded before stays.
+    QTemporaryDir folder;
+    const QString kept = folder.filePath("kept.qlf");
+    const QString huge = folder.filePath("huge.qlf");
+    put(kept, kOldList);
+    put(huge,
+        "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
+    QFile grown(huge);
+    QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
+    RecordingServices services;
+    services.files = {kept, huge};
+    Program program(services);
+    program.startUp();
+    DiskFileSystem disk;
+    loadList(program, disk);
+    loadList(program, disk);
+    QCOMPARE(services.messages(),
+             QStringList({QStringLiteral("message \"Loaded!\""),
+                          "message \"The file " + huge +
+                              " could not be read: it is larger than 256 MB. The list you have is "
+                              "unchanged.\" title \"Error\""}));
+    QCOMPARE(program.store.Listsize, 1);
+    QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
+}
+
+void TestFilesAudit::endlessOrBlockingFilesAreRefused_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
+    QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe");
+}
+
+void TestFilesAudit::endlessOrBlockingFilesAreRefused() {
+    // A list is read whole before anything is taken from it; a file that never ends, or whose
+    // opening waits for a writer, must be refused and not read.
+    QFETCH(QString, path);
+    QTemporaryDir folder;
+    if (path == QStringLiteral("pipe")) {
+        path = folder.filePath("pipe.qlf");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
+    const QString report = inChild([&]() -> QString {
+        ::alarm(3);
+        const rlimit memory{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        DiskFileSystem disk;
+        QByteArray bytes;
+        const FileFailure failure = disk.readFile(path, 1024 * 1024, bytes);
+        return failure ? QString() : QStringLiteral("read as a file of %1 bytes").arg(bytes.size());
+    });
+    QEXPECT_FAIL("",
+                 "the file is opened and read to its end: /dev/zero until memory runs out, "
+                 "a pipe blocks in open()",
+                 Continue);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+QTEST_GUILESS_MAIN(TestFilesAudit)
+#include "tst_filesaudit.moc"
