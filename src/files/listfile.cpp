@@ -109,7 +109,20 @@ FileFailure writeSavedList(const ListNames& names, int count, const ListArray& w
     writer.comma();
     writer.quoted(names.Vocquestion);
     writer.lineEnd();
-    for (int i = 1; i <= count; ++i) {
+    // The entries straight from the arrays' lists, without a bounds check for every text; a
+    // count beyond the arrays reads the rest through the checked access, which answers empty.
+    const QString* const wordSlots = words.items().constData();
+    const QString* const definitionSlots = definitions.items().constData();
+    const int held =
+        qMin<qsizetype>(count, qMin(words.items().size(), definitions.items().size()) - 1);
+    int i = 1;
+    for (; i <= held; ++i) {
+        writer.quoted(wordSlots[i]);
+        writer.comma();
+        writer.quoted(definitionSlots[i]);
+        writer.lineEnd();
+    }
+    for (; i <= count; ++i) {
         writer.quoted(words[i]);
         writer.comma();
         writer.quoted(definitions[i]);
