@@ -5,7 +5,10 @@
 // - Save List under a new name, and over an existing file (backup copy, log and new file, all
 //   synced), beside one plain QSaveFile write of the same bytes.
 // The files go to a temporary folder under the folder given as the first argument (default:
-// the system's temporary folder), so that the disk measured is the one asked for.
+// the system's temporary folder), so that the disk measured is the one asked for. Each figure
+// is the fastest of 15 runs, the runs of a floor and of its handlers taking turns, all with the
+// page cache and the list in memory warm from the runs before. The saves over the list are
+// measured once the four backup slots are full, so each of them replaces an old backup too.
 
 #include "files/filesystem.h"
 #include "files/listfile.h"
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,17 +62,29 @@ public:
     void endProgram() override {}
 };
 
-double fastestMs(int runs, const std::function<void()>& prepare,
-                 const std::function<void()>& measured) {
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        measured();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+// One measured step: prepare (not timed), then the step itself, and the fastest time seen.
+struct Contender {
+    std::function<void()> prepare;
+    std::function<void()> measured;
+    double fastestMs = 1e300;
+};
+
+// Runs the contenders in turn, round after round, and keeps each one's fastest time: a noisy
+// moment of the machine then falls on the floor and the handler alike, not on one of them.
+// Before each run everything pending on the folder's file system is put on disk, so that no run
+// pays for the writing or freeing that the one before it left to the file system.
+void runInterleaved(int rounds, int folder, std::vector<Contender*> contenders) {
+    for (int round = 0; round < rounds; ++round) {
+        for (Contender* contender : contenders) {
+            contender->prepare();
+            ::syncfs(folder);
+            QElapsedTimer timer;
+            timer.start();
+            contender->measured();
+            contender->fastestMs =
+                std::min(contender->fastestMs, double(timer.nsecsElapsed()) / 1e6);
+        }
     }
-    return best;
 }
 
 // The floor of a load: the bytes read, decoded, and cut into words and definitions.
@@ -158,51 +175,67 @@ int main(int argc, char** argv) {
     const QString plainPath = work.filePath(QStringLiteral("plain.qlf"));
     plainSave(listPath, bytes);
     DiskFileSystem disk;
-    constexpr int kRuns = 9;
+    constexpr int kRounds = 15;
+    const int folder = ::open(QFile::encodeName(work.path()).constData(), O_RDONLY | O_DIRECTORY);
     const auto nothing = [] {};
 
     int cut = 0;
-    const double loadFloor = fastestMs(kRuns, nothing, [&] { cut = plainLoad(listPath); });
-    services.path = listPath;
-    const double load = fastestMs(kRuns, nothing, [&] { loadList(program, disk); });
+    Contender loadFloor{nothing, [&] { cut = plainLoad(listPath); }};
+    Contender load{[&] { services.path = listPath; }, [&] { loadList(program, disk); }};
+    runInterleaved(kRounds, folder, {&loadFloor, &load});
     if (services.lastMessage != QStringLiteral("Loaded!") || store.Listsize * 2 != cut) {
         std::fprintf(stderr, "the load went wrong: %s\n", qPrintable(services.lastMessage));
         return 1;
     }
 
-    const double saveFloor = fastestMs(
-        kRuns, [&] { QFile::remove(plainPath); }, [&] { plainSave(plainPath, bytes); });
-    const double syncedFloor = fastestMs(
-        kRuns, [&] { QFile::remove(plainPath); }, [&] { plainSyncedSave(plainPath, bytes); });
-    const QString newPath = work.filePath(QStringLiteral("new.qlf"));
-    services.path = newPath;
-    const double saveNew = fastestMs(
-        kRuns, [&] { QFile::remove(newPath); },
-        [&] { saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist); });
-    services.path = listPath;
-    const double saveOver = fastestMs(kRuns, nothing, [&] {
+    const auto save = [&] {
         saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist);
-    });
-    if (services.lastMessage != QStringLiteral("Saved!")) {
-        std::fprintf(stderr, "the save went wrong: %s\n", qPrintable(services.lastMessage));
-        return 1;
+        if (services.lastMessage != QStringLiteral("Saved!")) {
+            std::fprintf(stderr, "the save went wrong: %s\n", qPrintable(services.lastMessage));
+            std::exit(1);
+        }
+    };
+    // Fill the four backup slots first, so that every measured save over the list also replaces
+    // the oldest backup, as it does for anyone who saves often.
+    services.path = listPath;
+    for (int slot = 1; slot <= 4; ++slot) {
+        save();
     }
-
+    const QString newPath = work.filePath(QStringLiteral("new.qlf"));
+    Contender saveFloor{[&] { QFile::remove(plainPath); }, [&] { plainSave(plainPath, bytes); }};
+    Contender syncedFloor{[&] { QFile::remove(plainPath); },
+                          [&] { plainSyncedSave(plainPath, bytes); }};
+    // The plain write over an existing file, which frees the replaced file's blocks as any
+    // save over a file does.
+    Contender overFloor{nothing, [&] { plainSave(plainPath, bytes); }};
+    Contender saveNew{[&] {
+                          QFile::remove(newPath);
+                          services.path = newPath;
+                      },
+                      save};
+    Contender saveOver{[&] { services.path = listPath; }, save};
     // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
     qsizetype written = 0;
-    const double formatting = fastestMs(kRuns, nothing, [&] {
-        writeSavedList(ListNames::of(store), store.Listsize, store.Wordlist, store.Deflist,
-                       [&written](QByteArrayView part) -> FileFailure {
-                           written += part.size();
-                           return std::nullopt;
-                       });
-    });
+    Contender formatting{nothing, [&] {
+                             writeSavedList(ListNames::of(store), store.Listsize, store.Wordlist,
+                                            store.Deflist,
+                                            [&written](QByteArrayView part) -> FileFailure {
+                                                written += part.size();
+                                                return std::nullopt;
+                                            });
+                         }};
+    runInterleaved(kRounds, folder,
+                   {&saveFloor, &syncedFloor, &overFloor, &saveNew, &saveOver, &formatting});
 
-    report("Load List", load, loadFloor, 1.5);
-    report("Save List under a new name", saveNew, saveFloor, 1.5);
-    report("Save List over a file (with backup)", saveOver, saveFloor, 4.0);
-    std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting);
+    report("Load List", load.fastestMs, loadFloor.fastestMs, 1.5);
+    report("Save List under a new name", saveNew.fastestMs, saveFloor.fastestMs, 1.5);
+    report("Save List over a file (with backup)", saveOver.fastestMs, saveFloor.fastestMs, 4.0);
+    std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting.fastestMs);
     std::printf("the floor's write synced as a save syncs    %8.2f ms   (new name: %.2fx of it)\n",
-                syncedFloor, saveNew / syncedFloor);
+                syncedFloor.fastestMs, saveNew.fastestMs / syncedFloor.fastestMs);
+    std::printf(
+        "the floor's write over an existing file     %8.2f ms   (over a file: %.2fx of it)\n",
+        overFloor.fastestMs, saveOver.fastestMs / overFloor.fastestMs);
+    ::close(folder);
     return written > 0 ? 0 : 1;
 }
