@@ -6,9 +6,10 @@
 //   synced), beside one plain QSaveFile write of the same bytes.
 // The files go to a temporary folder under the folder given as the first argument (default:
 // the system's temporary folder), so that the disk measured is the one asked for. Each figure
-// is the fastest of 15 runs, the runs of a floor and of its handlers taking turns, all with the
-// page cache and the list in memory warm from the runs before. The saves over the list are
-// measured once the four backup slots are full, so each of them replaces an old backup too.
+// is the fastest of 15 runs, three at a time, the runs of a floor and of its handlers taking
+// turns, all with the page cache and the list in memory warm from the runs before. The saves over
+// the list are measured once the four backup slots are full, so each of them replaces an old backup
+// too.
 
 #include "files/filesystem.h"
 #include "files/listfile.h"
@@ -69,20 +70,25 @@ struct Contender {
     double fastestMs = 1e300;
 };
 
-// Runs the contenders in turn, round after round, and keeps each one's fastest time: a noisy
-// moment of the machine then falls on the floor and the handler alike, not on one of them.
-// Before each run everything pending on the folder's file system is put on disk, so that no run
-// pays for the writing or freeing that the one before it left to the file system.
+// Runs the contenders in turn, a few runs of each at a time, round after round, and keeps each
+// one's fastest time: a noisy moment of the machine then falls on the floor and the handlers
+// alike, not on one of them, and each still has runs right after its own, as a block of runs
+// would (a file system reuses the memory of a file just freed). Before each run everything
+// pending on the folder's file system is put on disk, so that no run pays for the writing or
+// freeing that the one before it left to the file system.
 void runInterleaved(int rounds, int folder, std::vector<Contender*> contenders) {
+    constexpr int kRunsAtATime = 3;
     for (int round = 0; round < rounds; ++round) {
         for (Contender* contender : contenders) {
-            contender->prepare();
-            ::syncfs(folder);
-            QElapsedTimer timer;
-            timer.start();
-            contender->measured();
-            contender->fastestMs =
-                std::min(contender->fastestMs, double(timer.nsecsElapsed()) / 1e6);
+            for (int run = 0; run < kRunsAtATime; ++run) {
+                contender->prepare();
+                ::syncfs(folder);
+                QElapsedTimer timer;
+                timer.start();
+                contender->measured();
+                contender->fastestMs =
+                    std::min(contender->fastestMs, double(timer.nsecsElapsed()) / 1e6);
+            }
         }
     }
 }
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
     const QString plainPath = work.filePath(QStringLiteral("plain.qlf"));
     plainSave(listPath, bytes);
     DiskFileSystem disk;
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 5;
     const int folder = ::open(QFile::encodeName(work.path()).constData(), O_RDONLY | O_DIRECTORY);
     const auto nothing = [] {};
 
