@@ -22,6 +22,17 @@ const QByteArray kNames =
     "\"Definitions\",\"Vocabulary\",\"What is the definition of\","
     "\"Name the definition of this word:\"\r\n";
 
+// A list of 40000 entries, some megabytes: texts of every length with quotes, accents and
+// surrogate pairs in them, and empty ones.
+void largeList(QStringList& words, QStringList& definitions) {
+    const QStringList pieces{"plain", "\"", "é", "😀", "a \"quoted\" word", "", "€"};
+    for (int i = 0; i < 40000; ++i) {
+        words << pieces[i % pieces.size()].repeated(i % 5);
+        definitions << QString(i % 97, QChar(u'a' + i % 26)) + pieces[i % 3] +
+                           QString(i % 13, u' ') + pieces[(i / 7) % pieces.size()];
+    }
+}
+
 }  // namespace
 
 class TestListFile : public QObject {
@@ -39,6 +50,8 @@ private slots:
     void writesEveryLengthAndPosition_data();
     void writesEveryLengthAndPosition();
     void writesTextsLongerThanItsBuffer();
+    void writesLargeListsAsSmallOnes();
+    void largeListStopsAtTheFirstFailure();
 };
 
 void TestListFile::writesTheStandardLayout() {
@@ -291,6 +304,55 @@ void TestListFile::writesTextsLongerThanItsBuffer() {
     QCOMPARE(reading.list.words, (QStringList{"", pairs, plain}));
     QCOMPARE(reading.list.definitions, (QStringList{"", shifted, ""}));
     QCOMPARE(bytes.count("\xef\xbf\xbd"), 0);  // no replacement character anywhere
+}
+
+void TestListFile::writesLargeListsAsSmallOnes() {
+    // A list of some megabytes, streamed in whole chunks, must be the same bytes as the texts
+    // written out one by one, whatever entry a chunk ends in: texts of every length with quotes,
+    // accents and surrogate pairs in them, and empty ones.
+    QStringList words;
+    QStringList definitions;
+    largeList(words, definitions);
+    QByteArray expected = kHeader + QByteArray::number(words.size()) + "\r\n" + kNames;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        expected += '"' + QString(words[i]).replace("\"", "\"\"").toUtf8() + "\",\"" +
+                    QString(definitions[i]).replace("\"", "\"\"").toUtf8() + "\"\r\n";
+    }
+    const QByteArray bytes =
+        savedListBytes(kDefaultNames, int(words.size()), arrayOf(words), arrayOf(definitions));
+    QCOMPARE(bytes.size(), expected.size());
+    QVERIFY(bytes == expected);
+}
+
+void TestListFile::largeListStopsAtTheFirstFailure() {
+    // The bytes go out in whole 64 KiB chunks, only the last one shorter; when the sink fails,
+    // its failure is the answer and nothing more reaches it.
+    QStringList words;
+    QStringList definitions;
+    largeList(words, definitions);
+    const ListArray wordArray = arrayOf(words);
+    const ListArray definitionArray = arrayOf(definitions);
+    QList<qsizetype> chunks;
+    QCOMPARE(writeSavedList(kDefaultNames, int(words.size()), wordArray, definitionArray,
+                            [&chunks](QByteArrayView chunk) -> FileFailure {
+                                chunks << chunk.size();
+                                return std::nullopt;
+                            }),
+             FileFailure());
+    QVERIFY(chunks.size() > 20);
+    for (qsizetype k = 0; k + 1 < chunks.size(); ++k) {
+        QVERIFY2(chunks[k] % (64 * 1024) == 0, qPrintable(QString::number(chunks[k])));
+    }
+    for (const int failAt : {1, 2, 7, int(chunks.size()) / 2, int(chunks.size())}) {
+        int calls = 0;
+        const FileFailure failure = writeSavedList(
+            kDefaultNames, int(words.size()), wordArray, definitionArray,
+            [&](QByteArrayView) -> FileFailure {
+                return ++calls == failAt ? FileFailure(QStringLiteral("disk full")) : std::nullopt;
+            });
+        QCOMPARE(failure, FileFailure(QStringLiteral("disk full")));
+        QCOMPARE(calls, failAt);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -16,8 +16,8 @@ constexpr qsizetype kRoom = 3 * kPieceLength + 16;
 
 #if defined(__SSE2__)
 
-// Packs sixteen code units to sixteen bytes at out; the mask has a bit set for every unit that
-// is not ASCII or is a double quote.
+// Packs sixteen code units to sixteen bytes at out, and returns special with a bit added for
+// any unit that is not ASCII or is a double quote.
 inline __m128i packBlock(const char16_t* in, char* out, __m128i special) {
     const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
