@@ -32,6 +32,10 @@ public:
         return failsNow(QStringLiteral("read ") + path) ? injected()
                                                         : disk_.readFile(path, maxSize, bytes);
     }
+    FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) override {
+        return failsNow(QStringLiteral("read ") + path) ? injected()
+                                                        : disk_.readStart(path, maxSize, bytes);
+    }
     FileFailure copyInto(const QString& path, NewFile& target) override {
         return failsNow(QStringLiteral("copy ") + path) ? injected() : disk_.copyInto(path, target);
     }

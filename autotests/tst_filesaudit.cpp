@@ -2,7 +2,6 @@
 // folders: a plain file named like the backup folder, a list reached through a symbolic link,
 // a backup log padded far past its six fields, a huge list file, and devices or pipes picked as
 // a list.
-// Rows marked with QEXPECT_FAIL show faults still open; each says what goes wrong.
 
 #include "failingfilesystem.h"
 #include "files/backuplog.h"
@@ -125,6 +124,7 @@ private slots:
     void initTestCase();
     void plainFileNamedBackupSendsBackupsToTheUserDataFolder();
     void listReachedThroughASymbolicLink();
+    void logPaddedPastItsSixFieldsIsStillALog_data();
     void logPaddedPastItsSixFieldsIsStillALog();
     void hugeFileIsRefusedUnread();
     void endlessOrBlockingFilesAreRefused_data();
@@ -173,29 +173,37 @@ void TestFilesAudit::listReachedThroughASymbolicLink() {
              saving.logAfterFirstBackup(saving.listPath));
     // The new file was renamed into the target's folder, so that folder is the one whose
     // entries must reach the disk before "Saved!".
-    QEXPECT_FAIL("",
-                 "the folder of the link is synced, not the folder the new file was renamed into",
-                 Continue);
     QVERIFY2(recording.performed.contains("sync folder " + folderOf(target)),
              qPrintable(recording.performed.join(" / ")));
+}
+
+void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog_data() {
+    QTest::addColumn<QByteArray>("padding");
+    QTest::newRow("ASCII") << QByteArray(3 * 1024 * 1024, 'x');
+    // Two-byte characters: wherever the read stops, it cuts one in two, and the cut alone must not
+    // make the log read as Windows-1252 and garble the accented path it carries over.
+    QTest::newRow("accents") << QByteArray("\xc3\xa9").repeated(1536 * 1024);
+    QTest::newRow("accents, shifted by one") << "x" + QByteArray("\xc3\xa9").repeated(1536 * 1024);
 }
 
 void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog() {
     // Only the first six fields of the log are read; what follows them does not make the log
     // damaged, however long it is.
+    QFETCH(QByteArray, padding);
     Saving saving;
-    put(saving.backupFolder + "/BackupLogs.txt",
-        writeBackupLog(BackupLog::fresh()) + QByteArray(3 * 1024 * 1024, 'x'));
+    BackupLog log = BackupLog::fresh();
+    log.nextSlot = 2;
+    log.slotLines[0] = QStringLiteral(
+        "On 3/13/2024 at 9:00:00 AM,Backup1.qlf is the backup of file "
+        "/listes/\u00e9t\u00e9.qlf");
+    put(saving.backupFolder + "/BackupLogs.txt", writeBackupLog(log) + padding);
     DiskFileSystem disk;
     const QStringList boxes = saving.save(disk);
-    QEXPECT_FAIL("",
-                 "a log over 1 MB is refused as unreadable, so no save over a file can succeed "
-                 "until the log is deleted by hand",
-                 Abort);
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
-    QCOMPARE(contentOf(saving.backupFolder + "/Backup1.qlf"), kOldList);
-    QCOMPARE(contentOf(saving.backupFolder + "/BackupLogs.txt"),
-             saving.logAfterFirstBackup(saving.listPath));
+    QCOMPARE(contentOf(saving.backupFolder + "/Backup2.qlf"), kOldList);
+    QCOMPARE(
+        contentOf(saving.backupFolder + "/BackupLogs.txt"),
+        writeBackupLog(chooseBackupSlot(log, "3/14/2024", "3:45:12 PM", saving.listPath).updated));
 }
 
 void TestFilesAudit::hugeFileIsRefusedUnread() {
@@ -249,10 +257,6 @@ void TestFilesAudit::endlessOrBlockingFilesAreRefused() {
         const FileFailure failure = disk.readFile(path, 1024 * 1024, bytes);
         return failure ? QString() : QStringLiteral("read as a file of %1 bytes").arg(bytes.size());
     });
-    QEXPECT_FAIL("",
-                 "the file is opened and read to its end: /dev/zero until memory runs out, "
-                 "a pipe blocks in open()",
-                 Continue);
     QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 

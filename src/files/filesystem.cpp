@@ -159,19 +159,45 @@ FileFailure DiskFileSystem::makeFolder(const QString& path) {
     return std::nullopt;
 }
 
-FileFailure DiskFileSystem::readFile(const QString& path, qint64 maxSize, QByteArray& bytes) {
+namespace {
+
+// Reads at most maxSize + 1 bytes of a regular file (a folder gets the system's own reason), so
+// that the caller can tell a file longer than maxSize.
+FileFailure readUpTo(const QString& path, qint64 maxSize, QByteArray& bytes) {
+    struct stat status {};
+    if (::stat(nativePath(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISDIR(status.st_mode)) {
+        return QStringLiteral("it is not a regular file");
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return file.errorString();
     }
-    if (file.size() > maxSize) {
-        return QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
-    }
-    bytes = file.readAll();
+    // Read by count, not to the end: a file may grow, or report a size it does not have.
+    bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError) {
         return file.errorString();
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+FileFailure DiskFileSystem::readFile(const QString& path, qint64 maxSize, QByteArray& bytes) {
+    if (FileFailure failure = readUpTo(path, maxSize, bytes)) {
+        return failure;
+    }
+    if (bytes.size() > maxSize) {
+        bytes.clear();
+        return QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
+    }
+    return std::nullopt;
+}
+
+FileFailure DiskFileSystem::readStart(const QString& path, qint64 maxSize, QByteArray& bytes) {
+    FileFailure failure = readUpTo(path, maxSize, bytes);
+    bytes.truncate(maxSize);
+    return failure;
 }
 
 FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {

@@ -39,8 +39,11 @@ public:
 
     // Creates the folder and any missing folders above it.
     virtual FileFailure makeFolder(const QString& path) = 0;
-    // The whole file; fails for files larger than maxSize bytes.
+    // The whole file; fails for files larger than maxSize bytes. Only regular files are read:
+    // a device or a pipe picked by mistake could otherwise be read without end or block.
     virtual FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
+    // The first maxSize bytes of the file, or all of a shorter one.
+    virtual FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
     // Streams the whole file at path into a new file.
     virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
     virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
@@ -59,6 +62,7 @@ public:
     bool sameFile(const QString& a, const QString& b) override;
     FileFailure makeFolder(const QString& path) override;
     FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override;
+    FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) override;
     FileFailure copyInto(const QString& path, NewFile& target) override;
     FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override;
     FileFailure syncFolder(const QString& path) override;

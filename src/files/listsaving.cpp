@@ -8,12 +8,13 @@
 #include "ui/program.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 const QString kErrorTitle = QStringLiteral("Error");
 
-// A backup log is a few hundred bytes; anything far larger is not one.
+// A backup log is a few hundred bytes; its fields are read from no more than this.
 constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
 
 FileDialogSetup saveDialogSetup() {
@@ -101,12 +102,15 @@ public:
             }
         } else if (fileSystem_.isFile(logPath)) {
             QByteArray bytes;
-            if (FileFailure failure = fileSystem_.readFile(logPath, kLargestBackupLog, bytes)) {
+            // Only the first six fields count; whatever follows them is never read.
+            if (FileFailure failure = fileSystem_.readStart(logPath, kLargestBackupLog, bytes)) {
                 return failed(QStringLiteral("the backup log ") + logPath +
                                   QStringLiteral(" could not be read"),
                               *failure);
             }
-            const std::optional<BackupLog> read = readBackupLog(decodeFileText(bytes));
+            const bool cut = bytes.size() == kLargestBackupLog;
+            const std::optional<BackupLog> read =
+                readBackupLog(cut ? decodeFileStart(bytes) : decodeFileText(bytes));
             if (!read) {
                 return repairLog(logPath);
             }
@@ -185,7 +189,10 @@ private:
 
     // The new file is in place; its folder entry must reach the disk before "Saved!".
     void finish() {
-        if (FileFailure failure = fileSystem_.syncFolder(folderOf(path_))) {
+        // Saving through a symbolic link replaces the file it points to, in that file's folder.
+        const QFileInfo chosen(path_);
+        const QString placed = chosen.isSymLink() ? chosen.canonicalFilePath() : path_;
+        if (FileFailure failure = fileSystem_.syncFolder(folderOf(placed))) {
             services_.message(QStringLiteral("The list was written to ") + path_ +
                                   QStringLiteral(", but the system could not confirm that it is "
                                                  "safely on disk (") +

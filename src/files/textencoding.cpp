@@ -36,3 +36,20 @@ QString decodeFileText(const QByteArray& bytes) {
     }
     return decodeWindows1252(bytes);
 }
+
+QString decodeFileStart(QByteArray bytes) {
+    qsizetype lead = bytes.size();
+    int continuations = 0;
+    while (lead > 0 && continuations < 3 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+        ++continuations;
+    }
+    if (lead > 0) {
+        const uchar first = uchar(bytes[lead - 1]);
+        const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (length > continuations + 1) {
+            bytes.truncate(lead - 1);
+        }
+    }
+    return decodeFileText(bytes);
+}

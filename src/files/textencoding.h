@@ -11,6 +11,10 @@
 
 QString decodeFileText(const QByteArray& bytes);
 
+// The same for the start of a longer file: a character cut in two by the end of what was read is
+// left out, so that the cut alone never sends UTF-8 to Windows-1252.
+QString decodeFileStart(QByteArray bytes);
+
 // One byte of Windows-1252 as a character. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which the code
 // page leaves undefined, read as the control characters of the same number, as Windows does.
 char16_t windows1252Character(unsigned char byte);
