@@ -2,6 +2,7 @@
 // fails, the chosen file holds its whole former content or the whole new list, a backup slot
 // that was written holds the whole former content, and the failure is reported, never "Saved!".
 
+#include "childprocess.h"
 #include "failingfilesystem.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
@@ -137,36 +138,6 @@ struct SaveFixture {
         return problems.join(QStringLiteral("; "));
     }
 };
-
-// Runs body in a forked child and gives back what it reports: empty for success, "skip: WHY",
-// or what went wrong. The child may change its limits and mounts without touching this process.
-QString inChild(const std::function<QString()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        return QStringLiteral("no pipe");
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const QByteArray report = body().toUtf8();
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
-        report.append(buffer, got);
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return QStringLiteral("the child did not end normally (status %1)").arg(status);
-    }
-    return QString::fromUtf8(report);
-}
 
 // A private mount namespace for the calling (child) process; a reason when there is none.
 QString privateMounts() {

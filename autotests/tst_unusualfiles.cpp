@@ -3,6 +3,7 @@
 // a backup log padded far past its six fields, a huge list file, and devices or pipes picked as
 // a list.
 
+#include "childprocess.h"
 #include "failingfilesystem.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
@@ -83,42 +84,9 @@ struct Saving {
     }
 };
 
-// Runs body in a forked child and gives back its report: empty for success, else what went
-// wrong, also when the child dies (killed by its alarm, or aborted for want of memory).
-QString inChild(const std::function<QString()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        return QStringLiteral("no pipe");
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const QByteArray report = body().toUtf8();
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
-        report.append(buffer, got);
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) {
-        return QStringLiteral("the child was ended by signal %1").arg(WTERMSIG(status));
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return QStringLiteral("the child did not end normally (status %1)").arg(status);
-    }
-    return QString::fromUtf8(report);
-}
-
 }  // namespace
 
-class TestFilesAudit : public QObject {
+class TestUnusualFiles : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -134,11 +102,11 @@ private:
     QTemporaryDir userData_;
 };
 
-void TestFilesAudit::initTestCase() {
+void TestUnusualFiles::initTestCase() {
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
 }
 
-void TestFilesAudit::plainFileNamedBackupSendsBackupsToTheUserDataFolder() {
+void TestUnusualFiles::plainFileNamedBackupSendsBackupsToTheUserDataFolder() {
     // The program folder is writable, but a plain file holds the name Backup: it is left alone
     // and the backups go to the user's data folder.
     Saving saving;
@@ -154,7 +122,7 @@ void TestFilesAudit::plainFileNamedBackupSendsBackupsToTheUserDataFolder() {
     QVERIFY(QDir(backups).removeRecursively());
 }
 
-void TestFilesAudit::listReachedThroughASymbolicLink() {
+void TestUnusualFiles::listReachedThroughASymbolicLink() {
     // The link stays a link; the file it points to takes the new list, its old content goes
     // to the slot, and the log names the path the learner chose.
     Saving saving;
@@ -177,7 +145,7 @@ void TestFilesAudit::listReachedThroughASymbolicLink() {
              qPrintable(recording.performed.join(" / ")));
 }
 
-void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog_data() {
+void TestUnusualFiles::logPaddedPastItsSixFieldsIsStillALog_data() {
     QTest::addColumn<QByteArray>("padding");
     QTest::newRow("ASCII") << QByteArray(3 * 1024 * 1024, 'x');
     // Two-byte characters: wherever the read stops, it cuts one in two, and the cut alone must not
@@ -186,7 +154,7 @@ void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog_data() {
     QTest::newRow("accents, shifted by one") << "x" + QByteArray("\xc3\xa9").repeated(1536 * 1024);
 }
 
-void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog() {
+void TestUnusualFiles::logPaddedPastItsSixFieldsIsStillALog() {
     // Only the first six fields of the log are read; what follows them does not make the log
     // damaged, however long it is.
     QFETCH(QByteArray, padding);
@@ -206,7 +174,7 @@ void TestFilesAudit::logPaddedPastItsSixFieldsIsStillALog() {
         writeBackupLog(chooseBackupSlot(log, "3/14/2024", "3:45:12 PM", saving.listPath).updated));
 }
 
-void TestFilesAudit::hugeFileIsRefusedUnread() {
+void TestUnusualFiles::hugeFileIsRefusedUnread() {
     // A signed file far larger than any list: refused by its size before a byte is read, and
     // the list loaded before stays.
     QTemporaryDir folder;
@@ -233,13 +201,13 @@ void TestFilesAudit::hugeFileIsRefusedUnread() {
     QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
 }
 
-void TestFilesAudit::endlessOrBlockingFilesAreRefused_data() {
+void TestUnusualFiles::endlessOrBlockingFilesAreRefused_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
     QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe");
 }
 
-void TestFilesAudit::endlessOrBlockingFilesAreRefused() {
+void TestUnusualFiles::endlessOrBlockingFilesAreRefused() {
     // A list is read whole before anything is taken from it; a file that never ends, or whose
     // opening waits for a writer, must be refused and not read.
     QFETCH(QString, path);
@@ -260,5 +228,5 @@ void TestFilesAudit::endlessOrBlockingFilesAreRefused() {
     QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
-QTEST_GUILESS_MAIN(TestFilesAudit)
-#include "tst_filesaudit.moc"
+QTEST_GUILESS_MAIN(TestUnusualFiles)
+#include "tst_unusualfiles.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs body in a forked child and gives back what it reports: empty for success, else what went
+// wrong (a test may agree on other words, such as "skip: WHY"), also when the child dies, killed
+// by a signal or its alarm, or aborted for want of memory. The child may change its limits and
+// mounts without touching the test process.
+inline QString inChild(const std::function<QString()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return QStringLiteral("no pipe");
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray report = body().toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
+        report.append(buffer, got);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return QStringLiteral("the child was ended by signal %1").arg(WTERMSIG(status));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return QStringLiteral("the child did not end normally (status %1)").arg(status);
+    }
+    return QString::fromUtf8(report);
+}
