@@ -14,8 +14,19 @@
 namespace {
 
 // The models keep CR LF line breaks; the text widgets break lines at a plain line feed.
-QString displayedText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// One pass over the text: QString::replace takes several times as long on the largest list.
+QString displayedText(const QString& text) {
+    QString shown(text.size(), Qt::Uninitialized);
+    QChar* out = shown.data();
+    const QChar* end = text.constData() + text.size();
+    for (const QChar* in = text.constData(); in != end; ++in) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n') {
+            continue;
+        }
+        *out++ = *in;
+    }
+    shown.truncate(out - shown.constData());
+    return shown;
 }
 
 // Qt would make a keyboard mnemonic of an "&"; captions are shown as typed.
