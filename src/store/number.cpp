@@ -180,3 +180,15 @@ std::optional<int> roundedNumberIn(QStringView text, int low, int high) {
     }
     return whole.toInt();
 }
+
+std::optional<int> roundedCountUpTo(QStringView text, int high) {
+    const std::optional<Number> number = Number::parse(text);
+    if (!number || number->isNegative()) {
+        return std::nullopt;
+    }
+    const Number whole = number->rounded();
+    if (whole > Number::fromInt(high)) {
+        return std::nullopt;
+    }
+    return whole.toInt();
+}

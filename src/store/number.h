@@ -49,3 +49,8 @@ private:
 // The check most prompts make: the text reads as a number whose value, rounded half to even,
 // lies from low to high. Gives that whole number, or nothing.
 std::optional<int> roundedNumberIn(QStringView text, int low, int high);
+
+// The check of the prompts that ask how many entries to make: the text reads as a number that is
+// not negative (so "-0.4" is refused, though it rounds to 0) and whose value, rounded half to
+// even, is at most high. Gives that whole number, or nothing.
+std::optional<int> roundedCountUpTo(QStringView text, int high);

@@ -16,16 +16,15 @@ namespace {
 // else, the empty answer included, asks again without a message. A fractional count adds its
 // rounded value, the same rounding every other count prompt uses.
 std::optional<int> askAddCount(Services& services, int listsize) {
-    const Number room = Number::fromInt(kMaxListsize - listsize);
+    const int room = kMaxListsize - listsize;
     for (;;) {
         const std::optional<QString> answer = services.input(
             QStringLiteral("Add how many elements?"), QStringLiteral("Adding new elements"));
         if (!answer) {
             return std::nullopt;
         }
-        const std::optional<Number> number = Number::parse(*answer);
-        if (number && !number->isNegative() && number->rounded() <= room) {
-            return number->rounded().toInt();
+        if (const std::optional<int> count = roundedCountUpTo(*answer, room)) {
+            return count;
         }
     }
 }

@@ -56,9 +56,8 @@ std::optional<int> askEntryCount(Services& services) {
         const QString answer =
             services.input(QStringLiteral("How many entries?"), QStringLiteral("Enter in Number"))
                 .value_or(QString());
-        const std::optional<Number> number = Number::parse(answer);
-        if (number && !number->isNegative() && number->rounded() <= Number::fromInt(kMaxListsize)) {
-            return number->rounded().toInt();
+        if (const std::optional<int> count = roundedCountUpTo(answer, kMaxListsize)) {
+            return count;
         }
         if (answer.isEmpty()) {
             return std::nullopt;
