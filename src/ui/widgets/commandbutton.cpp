@@ -1,5 +1,7 @@
 #include "commandbutton.h"
 
+#include "literalcaption.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -7,9 +9,8 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
 
 void CommandButton::setCaption(const QString& caption) {
     caption_ = caption;
-    // The plain button text serves accessibility; "&&" keeps Qt from making a mnemonic of it.
-    QString accessible = caption;
-    setText(accessible.replace(u'&', QStringLiteral("&&")));
+    // The plain button text serves accessibility.
+    setText(literalCaption(caption));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "clickablelabel.h"
 #include "commandbutton.h"
+#include "literalcaption.h"
 #include "timerbinding.h"
 #include "twips.h"
 #include "ui/formmodel.h"
@@ -27,11 +28,6 @@ QString displayedText(const QString& text) {
     }
     shown.truncate(out - shown.constData());
     return shown;
-}
-
-// Qt would make a keyboard mnemonic of an "&"; captions are shown as typed.
-QString literalCaption(QString caption) {
-    return caption.replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace
