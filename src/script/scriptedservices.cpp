@@ -65,6 +65,16 @@ ScriptedServices::Answer ScriptedServices::take(const QString& box,
     return answers_.dequeue();
 }
 
+std::optional<QString> ScriptedServices::textOrCancel(const QString& box, AnswerKind given) {
+    const Answer answer = take(box, {given, AnswerKind::Cancel});
+    if (answer.kind == AnswerKind::Cancel) {
+        print(box + QStringLiteral(" -> cancel"));
+        return std::nullopt;
+    }
+    print(box + QStringLiteral(" -> ") + quotedText(answer.text));
+    return answer.text;
+}
+
 void ScriptedServices::message(const QString& text, const std::optional<QString>& title) {
     QString line = QStringLiteral("message ") + quotedText(text);
     if (title) {
@@ -85,13 +95,7 @@ std::optional<QString> ScriptedServices::input(const QString& prompt, const QStr
                                                const QString& defaultText) {
     const QString box = QStringLiteral("input ") + quotedText(prompt) + QStringLiteral(" title ") +
                         quotedText(title) + QStringLiteral(" default ") + quotedText(defaultText);
-    const Answer answer = take(box, {AnswerKind::Text, AnswerKind::Cancel});
-    if (answer.kind == AnswerKind::Cancel) {
-        print(box + QStringLiteral(" -> cancel"));
-        return std::nullopt;
-    }
-    print(box + QStringLiteral(" -> ") + quotedText(answer.text));
-    return answer.text;
+    return textOrCancel(box, AnswerKind::Text);
 }
 
 std::optional<QString> ScriptedServices::fileDialog(const QString& kind,
@@ -101,13 +105,7 @@ std::optional<QString> ScriptedServices::fileDialog(const QString& kind,
                         QStringLiteral(" ext ") + quotedText(setup.defaultExtension) +
                         QStringLiteral(" filter ") + quotedText(setup.filter) +
                         QStringLiteral(" flags ") + QString::number(setup.flags);
-    const Answer answer = take(box, {AnswerKind::File, AnswerKind::Cancel});
-    if (answer.kind == AnswerKind::Cancel) {
-        print(box + QStringLiteral(" -> cancel"));
-        return std::nullopt;
-    }
-    print(box + QStringLiteral(" -> ") + quotedText(answer.text));
-    return answer.text;
+    return textOrCancel(box, AnswerKind::File);
 }
 
 std::optional<QString> ScriptedServices::openFile(const FileDialogSetup& setup) {

@@ -60,6 +60,8 @@ private:
     // Takes the next answer for the box just described, which must be of one of the kinds
     // given; otherwise prints the box and throws the script error.
     Answer take(const QString& box, std::initializer_list<AnswerKind> fitting);
+    // A box answered with a text of the given kind or a Cancel: prints the box with its answer.
+    std::optional<QString> textOrCancel(const QString& box, AnswerKind given);
     std::optional<QString> fileDialog(const QString& kind, const FileDialogSetup& setup);
     QDateTime now() const;
 
