@@ -12,8 +12,6 @@ namespace {
 // from exhausting memory.
 constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
 
-const QString kErrorTitle = QStringLiteral("Error");
-
 FileDialogSetup openDialogSetup() {
     FileDialogSetup setup;
     setup.title = QStringLiteral("Load List");

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Error");
-
 // A backup log is a few hundred bytes; its fields are read from no more than this.
 constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
 

@@ -14,6 +14,9 @@ struct FileDialogSetup {
     int flags = 0;  // Open: 4096 file must exist + 4 hide read-only
 };
 
+// The title of the boxes that report a failure the user must know of.
+inline const QString kErrorTitle = QStringLiteral("Error");
+
 // Everything the handlers reach outside the list store and the window models: the boxes and
 // dialogs, the clock, the random generator, the program folder and the end of the program. The
 // real windows implement it with Qt's dialogs; the scripted driver answers from its script.
