@@ -11,9 +11,13 @@ BenchList loadWordnetList(int count, const QString& path) {
     // A data line: offset lex_filenum ss_type w_cnt word lex_id ... | gloss. Licence lines
     // start with blanks.
     while (list.words.size() < count && !file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const QByteArray raw = file.readLine();
+        if (raw.startsWith(' ')) {
+            continue;
+        }
+        const QString line = QString::fromUtf8(raw).trimmed();
         const qsizetype bar = line.indexOf(QStringLiteral(" | "));
-        if (line.startsWith(u' ') || bar < 0) {
+        if (bar < 0) {
             continue;
         }
         const QStringList fields = line.left(bar).split(u' ', Qt::SkipEmptyParts);
