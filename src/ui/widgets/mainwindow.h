@@ -4,7 +4,6 @@
 
 class FormView;
 class Program;
-class QMenu;
 
 // The main window "Quillory": the Select menu above a client area of fixed size that holds
 // every control of the main window's model.

@@ -3,8 +3,6 @@
 #include "ui/randomgenerator.h"
 #include "ui/services.h"
 
-class QWidget;
-
 // The services of the real program: Qt's message boxes, input boxes and file dialogs, the
 // system clock and locale, the program's own random generator. The boxes are modal and centred
 // on the window that is active when they open. The file dialogs are Qt's own, not the
