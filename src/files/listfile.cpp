@@ -22,9 +22,22 @@ std::optional<int> readCount(const QString& field) {
     return number->toInt();
 }
 
-QString unclosedQuote(const FieldReader& reader) {
-    return QStringLiteral("it ends inside a quoted text that begins on line ") +
-           QString::number(reader.lineOfLastField());
+// Reads the next field into value. False, with problem set, when the text ends before it
+// (whenEnded says what is missing then) or ends inside a quoted text.
+template <typename WhenEnded>
+bool readField(FieldReader& reader, QString& value, QString& problem, WhenEnded whenEnded) {
+    switch (reader.next(value)) {
+        case FieldReader::Outcome::Field:
+            return true;
+        case FieldReader::Outcome::End:
+            problem = whenEnded();
+            return false;
+        case FieldReader::Outcome::UnclosedQuote:
+            problem = QStringLiteral("it ends inside a quoted text that begins on line ") +
+                      QString::number(reader.lineOfLastField());
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -40,13 +53,8 @@ SavedListReading readSavedList(QStringView text) {
     }
     reading.outcome = Outcome::Malformed;
 
-    FieldReader::Outcome outcome = reader.next(field);
-    if (outcome == FieldReader::Outcome::End) {
-        reading.problem = QStringLiteral("it ends before its count of entries");
-        return reading;
-    }
-    if (outcome == FieldReader::Outcome::UnclosedQuote) {
-        reading.problem = unclosedQuote(reader);
+    if (!readField(reader, field, reading.problem,
+                   [] { return QStringLiteral("it ends before its count of entries"); })) {
         return reading;
     }
     const std::optional<int> count = readCount(field);
@@ -61,14 +69,9 @@ SavedListReading readSavedList(QStringView text) {
     list.count = *count;
     for (QString* name : {&list.names.Defname, &list.names.Vocname, &list.names.Defquestion,
                           &list.names.Vocquestion}) {
-        outcome = reader.next(*name);
-        if (outcome == FieldReader::Outcome::End) {
-            reading.problem =
-                QStringLiteral("it ends before the names of its columns and questions");
-            return reading;
-        }
-        if (outcome == FieldReader::Outcome::UnclosedQuote) {
-            reading.problem = unclosedQuote(reader);
+        if (!readField(reader, *name, reading.problem, [] {
+                return QStringLiteral("it ends before the names of its columns and questions");
+            })) {
             return reading;
         }
     }
@@ -77,15 +80,11 @@ SavedListReading readSavedList(QStringView text) {
     list.definitions.resize(list.count + 1);
     for (int i = 1; i <= list.count; ++i) {
         for (QString* value : {&list.words[i], &list.definitions[i]}) {
-            outcome = reader.next(*value);
-            if (outcome == FieldReader::Outcome::End) {
-                reading.problem = QStringLiteral("it ends after ") + QString::number(i - 1) +
-                                  QStringLiteral(" of the ") + QString::number(list.count) +
-                                  QStringLiteral(" entries its count announces");
-                return reading;
-            }
-            if (outcome == FieldReader::Outcome::UnclosedQuote) {
-                reading.problem = unclosedQuote(reader);
+            if (!readField(reader, *value, reading.problem, [i, &list] {
+                    return QStringLiteral("it ends after ") + QString::number(i - 1) +
+                           QStringLiteral(" of the ") + QString::number(list.count) +
+                           QStringLiteral(" entries its count announces");
+                })) {
                 return reading;
             }
         }
