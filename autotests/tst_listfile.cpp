@@ -1,5 +1,6 @@
 // The saved list file's reader and writer, and the text encoding of files.
 
+#include "filefixtures.h"
 #include "files/listfile.h"
 #include "files/textencoding.h"
 
@@ -7,12 +8,6 @@
 #include <QTest>
 
 namespace {
-
-ListArray arrayOf(const QStringList& entries) {
-    ListArray array;
-    array.assign(QList<QString>{QString()} + entries);
-    return array;
-}
 
 const ListNames kDefaultNames{kDefaultDefname, kDefaultVocname, kDefaultDefquestion,
                               kDefaultVocquestion};

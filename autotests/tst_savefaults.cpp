@@ -4,6 +4,7 @@
 
 #include "childprocess.h"
 #include "failingfilesystem.h"
+#include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listsaving.h"
@@ -24,35 +25,10 @@
 
 namespace {
 
-std::optional<QByteArray> contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    }
-}
-
 QString show(const std::optional<QByteArray>& bytes) {
     return bytes ? QString::fromUtf8(bytes->left(60)).replace(QStringLiteral("\r\n"), "|")
                  : QStringLiteral("(no file)");
 }
-
-ListArray arrayOf(const QStringList& entries) {
-    ListArray array;
-    array.assign(QList<QString>{QString()} + entries);
-    return array;
-}
-
-const QByteArray kOldList =
-    "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"old\",\"list\"\r\n";
 
 // A folder with a program folder and a saved list, and optionally backups made before.
 struct SaveFixture {

@@ -5,6 +5,7 @@
 
 #include "childprocess.h"
 #include "failingfilesystem.h"
+#include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
@@ -24,31 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::optional<QByteArray> contentOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write the fixture %s", qPrintable(path));
-    }
-}
-
-ListArray arrayOf(const QStringList& entries) {
-    ListArray array;
-    array.assign(QList<QString>{QString()} + entries);
-    return array;
-}
-
-const QByteArray kOldList =
-    "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"old\",\"list\"\r\n";
 
 // A program folder and a list file to save over, with Yes to the question.
 struct Saving {
