@@ -70,6 +70,7 @@ private slots:
     void optionButtonsFollowTheModel();
     void timersTickThroughTheProgram();
     void closingByTitleBarClosesOnlyTheMainWindow();
+    void tabWalksTheControlsInReadingOrder();
 
 private:
     template <typename T = QWidget>
@@ -432,6 +433,26 @@ void TestMainWindow::closingByTitleBarClosesOnlyTheMainWindow() {
     // No handler ran: the list and the commands are as they were.
     QCOMPARE(program().store.Listsize, 0);
     QVERIFY(program().main.cmdbegin->enabled());
+}
+
+void TestMainWindow::tabWalksTheControlsInReadingOrder() {
+    // At start-up the focus is on Enter in List; with a list, Tab walks every enabled control
+    // row by row from the top left and comes round again.
+    QCOMPARE(QApplication::focusWidget(), widget("cmdbegin"));
+    shown_.close();
+    QVERIFY(shown_.open({{"apple", "a fruit"}, {"dog", "an animal"}}));
+    const QStringList reading = {"cmdask",  "cmdask2",   "cmdsave",    "cmdload",    "cmdadd",
+                                 "cmdrand", "cmdrand2",  "cmdcorrect", "cmddisplay", "cmdsubtract",
+                                 "Text2",   "cmdinput",  "cmdcredits", "cmdquit",    "optd",
+                                 "optv",    "txtsearch", "cmdsearch",  "Text1",      "cmdask"};
+    QStringList walked = {QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QString()};
+    for (qsizetype step = 1; step < reading.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QString());
+    }
+    QCOMPARE(walked, reading);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -15,6 +15,7 @@ private slots:
     void init();
     void cleanup();
     void typedSearchShowsItsLinesInText1();
+    void enterInTheSearchBoxSearches();
 
 private:
     // Clicks Search with the real mouse and clicks OK on the one message box it opens; returns
@@ -61,6 +62,20 @@ void TestSearchWidget::typedSearchShowsItsLinesInText1() {
     QTest::mouseClick(shown_.widget<QRadioButton>("optv"), Qt::LeftButton);
     QVERIFY(!shown_.program().store.Searchwords);
     QCOMPARE(searchAndAcknowledge(), doneBox);
+    QCOMPARE(text1->toPlainText(), QStringLiteral("2.dog-an animal\n"));
+}
+
+void TestSearchWidget::enterInTheSearchBoxSearches() {
+    auto* search = shown_.widget<QLineEdit>("txtsearch");
+    auto* text1 = shown_.widget<QPlainTextEdit>("Text1");
+    QVERIFY(search && text1);
+    search->setFocus();
+    QTest::keyClicks(search, "dog");
+    ModalScript script;
+    script.acknowledge();
+    script.start();
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(script.seen() + script.faults(), QStringList{"message Done! | Quillory"});
     QCOMPARE(text1->toPlainText(), QStringLiteral("2.dog-an animal\n"));
 }
 

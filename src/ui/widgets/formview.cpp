@@ -120,6 +120,8 @@ QLineEdit* FormView::addLineEdit(ControlModel* control) {
 QPlainTextEdit* FormView::addTextDisplay(ControlModel* control, const TextDisplayStyle& style) {
     auto* display = new QPlainTextEdit(this);
     display->setReadOnly(true);
+    // Tab moves on to the next control rather than staying in the text.
+    display->setTabChangesFocus(true);
     display->setLineWrapMode(style.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     display->setHorizontalScrollBarPolicy(style.horizontal);
     display->setVerticalScrollBarPolicy(style.vertical);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -44,7 +45,10 @@ void MainWindow::buildControls() {
           main.cmdsave, main.cmdask, main.cmdbegin}) {
         view.addCommandButton(command);
     }
-    view.addLineEdit(main.txtsearch);
+    QLineEdit* search = view.addLineEdit(main.txtsearch);
+    // Enter in the search box searches, as a click on Search does (and not while it is disabled).
+    connect(search, &QLineEdit::returnPressed, this,
+            [this] { program_.click(program_.main.cmdsearch); });
 
     TextDisplayStyle help;
     help.border = false;
@@ -73,6 +77,33 @@ void MainWindow::buildControls() {
     view.addTimer(main.Timer1);
     view.addTimer(main.Timer2);
     view.arrange();
+    setKeyboardOrder();
+}
+
+void MainWindow::setKeyboardOrder() {
+    // Tab walks the controls as they are read, row by row from the top left, and the window
+    // opens with the focus on the first of them that is enabled: Enter in List at start-up.
+    const MainFormModel& main = program_.main;
+    const ControlModel* order[] = {
+        main.cmdbegin,    main.cmdask,        main.cmdask2,       main.cmdsave,    main.cmdload,
+        main.cmdadd,      main.cmdrand,       main.cmdrand2,      main.cmdcorrect, main.cmddisplay,
+        main.cmdsubtract, main.cmdincorrectd, main.cmdincorrectv, main.cmdisave,   main.cmdidisplay,
+        main.Text2,       main.cmdinput,      main.cmdcredits,    main.cmdquit,    main.optd,
+        main.optv,        main.txtsearch,     main.cmdsearch,     main.Text1};
+    QWidget* previous = nullptr;
+    for (const ControlModel* control : order) {
+        QWidget* widget = clientArea_->widgetFor(control);
+        if (previous && widget) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget ? widget : previous;
+    }
+    for (const ControlModel* control : order) {
+        if (QWidget* widget = clientArea_->widgetFor(control); widget && widget->isEnabled()) {
+            widget->setFocus();
+            break;
+        }
+    }
 }
 
 void MainWindow::buildMenu() {

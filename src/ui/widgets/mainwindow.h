@@ -21,6 +21,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void setKeyboardOrder();
 
     Program& program_;
     FormView* clientArea_;
