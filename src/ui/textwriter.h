@@ -12,6 +12,9 @@ public:
     explicit TextWriter(qsizetype length) : text_(length, Qt::Uninitialized), out_(text_.data()) {}
 
     void put(QStringView part) {
+        if (part.isEmpty()) {
+            return;  // an empty text may have no data at all to copy from
+        }
         const qsizetype used = out_ - text_.data();
         if (used + part.size() > text_.size()) {
             // A miscounted length costs a reallocation, never a write past the end.
