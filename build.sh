@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
 # the program, runs every test, or runs the benchmarks:
-#   ./build.sh run | ./build.sh test | ./build.sh bench
+#   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -34,6 +34,15 @@ test)
     cd build
     ctest --output-on-failure -j"$(nproc)"
     ;;
+sanitize)
+    # The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build build-sanitize
+    cd build-sanitize
+    ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)"
+    ;;
 bench)
     for benchmark in build/bench/bench_*; do
         if [[ -x $benchmark ]]; then
@@ -43,7 +52,7 @@ bench)
     ;;
 "") ;;
 *)
-    echo "usage: $0 [run|test|bench]" >&2
+    echo "usage: $0 [run|test|sanitize|bench]" >&2
     exit 2
     ;;
 esac
