@@ -1,0 +1,45 @@
+// Any bytes as a list file, a backup log and a typed number: nothing may crash, and a list that
+// reads is written and read back to the same list.
+
+#include "files/backuplog.h"
+#include "files/listfile.h"
+#include "files/textencoding.h"
+#include "store/number.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+ListArray arrayOf(const QList<QString>& items) {
+    ListArray array;
+    array.assign(items);
+    return array;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = decodeFileText(bytes);
+
+    const SavedListReading reading = readSavedList(text);
+    if (reading.outcome == SavedListReading::Outcome::Read) {
+        const SavedList& list = reading.list;
+        const QByteArray written =
+            savedListBytes(list.names, list.count, arrayOf(list.words), arrayOf(list.definitions));
+        const SavedListReading back = readSavedList(decodeFileText(written));
+        if (back.outcome != SavedListReading::Outcome::Read || back.list.count != list.count ||
+            back.list.words != list.words || back.list.definitions != list.definitions) {
+            __builtin_trap();
+        }
+    }
+
+    (void)readBackupLog(text);
+    (void)decodeFileStart(bytes);
+    if (const std::optional<Number> number = Number::parse(text)) {
+        (void)number->rounded().toInt();
+        (void)number->timesPowerOfTen(3);
+    }
+    return 0;
+}
