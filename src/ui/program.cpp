@@ -99,9 +99,9 @@ void Program::end() {
 }
 
 void Program::onClick(ControlModel* control, Handler handler) {
-    clickHandlers_.insert(control, std::move(handler));
+    clickHandlers_.emplace(control, std::move(handler));
 }
 
 void Program::onTick(ControlModel* timer, Handler handler) {
-    tickHandlers_.insert(timer, std::move(handler));
+    tickHandlers_.emplace(timer, std::move(handler));
 }
