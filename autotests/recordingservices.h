@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/services.h"
+#include "program/services.h"
 
 #include <QList>
 #include <QString>

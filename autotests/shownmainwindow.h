@@ -1,11 +1,11 @@
 #pragma once
 
 #include "modalscript.h"
-#include "ui/mainform.h"
-#include "ui/program.h"
-#include "ui/widgets/formview.h"
-#include "ui/widgets/mainwindow.h"
-#include "ui/widgets/qtservices.h"
+#include "list/mainform.h"
+#include "program/program.h"
+#include "widgets/formview.h"
+#include "widgets/mainwindow.h"
+#include "widgets/qtservices.h"
 
 #include <QList>
 #include <QString>

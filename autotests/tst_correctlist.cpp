@@ -1,5 +1,5 @@
-#include "ui/mainform.h"
-#include "ui/program.h"
+#include "list/mainform.h"
+#include "program/program.h"
 
 #include <QTest>
 

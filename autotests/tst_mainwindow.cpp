@@ -3,9 +3,9 @@
 
 #include "modalscript.h"
 #include "shownmainwindow.h"
-#include "ui/widgets/commandbutton.h"
-#include "ui/widgets/picturebox.h"
-#include "ui/widgets/timerbinding.h"
+#include "widgets/commandbutton.h"
+#include "widgets/picturebox.h"
+#include "widgets/timerbinding.h"
 
 #include <QLabel>
 #include <QLineEdit>

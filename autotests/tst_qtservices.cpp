@@ -2,9 +2,9 @@
 // clock.
 
 #include "modalscript.h"
-#include "ui/widgets/dialogfilter.h"
-#include "ui/widgets/localeclock.h"
-#include "ui/widgets/qtservices.h"
+#include "widgets/dialogfilter.h"
+#include "widgets/localeclock.h"
+#include "widgets/qtservices.h"
 
 #include <QFile>
 #include <QFileDialog>

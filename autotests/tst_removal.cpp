@@ -1,5 +1,5 @@
 #include "store/liststore.h"
-#include "ui/removing.h"
+#include "list/removing.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "files/listfile.h"
 #include "files/listsaving.h"
 #include "recordingservices.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "files/listloading.h"
 #include "files/listsaving.h"
 #include "recordingservices.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "script/virtualtimers.h"
-#include "ui/controlmodel.h"
+#include "program/controlmodel.h"
 
 #include <QHash>
 #include <QTest>

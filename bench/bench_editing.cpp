@@ -5,9 +5,9 @@
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "store/liststore.h"
-#include "ui/mainform.h"
-#include "ui/program.h"
-#include "ui/widgets/mainwindow.h"
+#include "list/mainform.h"
+#include "program/program.h"
+#include "widgets/mainwindow.h"
 #include "wordnetlist.h"
 
 #include <QApplication>

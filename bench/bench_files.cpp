@@ -15,7 +15,7 @@
 #include "files/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
-#include "ui/program.h"
+#include "program/program.h"
 #include "wordnetlist.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Quillory: a drill program for learning lists of paired items.
 
-#include "ui/program.h"
-#include "ui/widgets/mainwindow.h"
-#include "ui/widgets/pictures.h"
-#include "ui/widgets/qtservices.h"
+#include "program/program.h"
+#include "widgets/mainwindow.h"
+#include "widgets/pictures.h"
+#include "widgets/qtservices.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "files/filesystem.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 void installFileCommands(Program& program) {
     static DiskFileSystem disk;

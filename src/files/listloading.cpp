@@ -3,8 +3,8 @@
 #include "files/filesystem.h"
 #include "files/listfile.h"
 #include "files/textencoding.h"
-#include "ui/mainform.h"
-#include "ui/program.h"
+#include "list/mainform.h"
+#include "program/program.h"
 
 namespace {
 

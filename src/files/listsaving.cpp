@@ -5,7 +5,7 @@
 #include "files/filesystem.h"
 #include "files/listfile.h"
 #include "files/textencoding.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/randomgenerator.h"
-#include "ui/services.h"
+#include "program/randomgenerator.h"
+#include "program/services.h"
 
 #include <QDateTime>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "script/scriptwords.h"
 #include "script/showtable.h"
 #include "script/virtualtimers.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 #include <QDateTime>
 

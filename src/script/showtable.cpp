@@ -1,7 +1,7 @@
 #include "script/showtable.h"
 
 #include "script/valueformat.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 #include <functional>
 #include <utility>

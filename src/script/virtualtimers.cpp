@@ -1,6 +1,6 @@
 #include "script/virtualtimers.h"
 
-#include "ui/controlmodel.h"
+#include "program/controlmodel.h"
 
 VirtualTimers::VirtualTimers(QList<ControlModel*> timers, std::function<void(ControlModel*)> fire,
                              std::function<bool(ControlModel*)> canFire)

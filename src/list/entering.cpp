@@ -1,0 +1,110 @@
+// Enter in List builds the first list of a run; Reinput renames the columns and questions of
+// the list there is.
+
+#include "store/number.h"
+#include "list/mainform.h"
+#include "program/program.h"
+
+namespace {
+
+struct RenamingQuestion {
+    QString prompt;
+    QString title;
+    QString defaultText;
+    QString ListStore::*variable;
+};
+
+const RenamingQuestion kRenamingQuestions[] = {
+    {QStringLiteral("Is there a different word that would better suit your list than "
+                    "definitions in the Test on Definitions Button?"),
+     QStringLiteral("Input"), kDefaultDefname, &ListStore::Defname},
+    {QStringLiteral("Is there a different word that would better suit your list than "
+                    "vocabulary in the Test on Vocabulary Button?"),
+     QStringLiteral("Input"), kDefaultVocname, &ListStore::Vocname},
+    {QStringLiteral("Would you like to change the default question for the Test on Definition "
+                    "Button to something else? The default is 'What is the definition of'"),
+     QStringLiteral("Input2"), kDefaultDefquestion, &ListStore::Defquestion},
+    {QStringLiteral("Would you like to change the default question for the Test on Vocabulary "
+                    "Button to something else? The default is 'Name the definition of this "
+                    "word:'"),
+     QStringLiteral("Input2"), kDefaultVocquestion, &ListStore::Vocquestion},
+};
+
+// Asks the four renaming questions, always proposing the fixed defaults. A Cancel restores that
+// box's variable and ends at once, keeping the earlier answers and refreshing no caption.
+// Returns whether all four were answered.
+bool askRenamingQuestions(Program& program) {
+    ListStore& store = program.store;
+    for (const RenamingQuestion& question : kRenamingQuestions) {
+        const QString remembered = store.*question.variable;
+        const std::optional<QString> answer =
+            program.services.input(question.prompt, question.title, question.defaultText);
+        if (!answer) {
+            store.*question.variable = remembered;
+            return false;
+        }
+        store.*question.variable = *answer;
+    }
+    refreshCaptions(program);
+    return true;
+}
+
+// The count prompt: a count from 0 to the list limit, or nothing when the answer is empty
+// (which includes Cancel). Any other answer asks again without a message.
+std::optional<int> askEntryCount(Services& services) {
+    for (;;) {
+        const QString answer =
+            services.input(QStringLiteral("How many entries?"), QStringLiteral("Enter in Number"))
+                .value_or(QString());
+        if (const std::optional<int> count = roundedCountUpTo(answer, kMaxListsize)) {
+            return count;
+        }
+        if (answer.isEmpty()) {
+            return std::nullopt;
+        }
+    }
+}
+
+void enterInList(Program& program) {
+    ListStore& store = program.store;
+    const std::optional<int> count = askEntryCount(program.services);
+    if (!count) {
+        return;
+    }
+    store.Listsize = *count;
+    if (store.Listsize == 0) {
+        return;
+    }
+    if (!askRenamingQuestions(program)) {
+        return;
+    }
+    store.Wordlist.resizeClearing(store.Listsize);
+    store.Deflist.resizeClearing(store.Listsize);
+    for (int i = 1; i <= store.Listsize; ++i) {
+        const QString number = u' ' + QString::number(i);
+        const std::optional<QString> word = program.services.input(
+            QStringLiteral("Enter in the element, such as a word"), store.Vocname + number);
+        store.Wordlist.set(i, word.value_or(QString()));
+        if (!word) {
+            Sreset(program);
+            return;
+        }
+        const std::optional<QString> definition = program.services.input(
+            QStringLiteral("Enter in the corresponding value, such as definition or meaning if it "
+                           "is a word."),
+            store.Defname + number);
+        store.Deflist.set(i, definition.value_or(QString()));
+        if (!definition) {
+            Sreset(program);
+            return;
+        }
+    }
+    enableListCommands(program);
+}
+
+}  // namespace
+
+void installEnteringCommands(Program& program) {
+    program.onClick(program.main.cmdbegin, [&program] { enterInList(program); });
+    program.onClick(program.main.cmdinput, [&program] { askRenamingQuestions(program); });
+}

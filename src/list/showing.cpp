@@ -1,0 +1,71 @@
+#include "list/showing.h"
+
+#include "store/textmatch.h"
+#include "list/mainform.h"
+#include "program/program.h"
+#include "list/textwriter.h"
+
+#include <vector>
+
+void displayList(Program& program) {
+    const ListStore& store = program.store;
+    showList(program, store.Listsize, store.Wordlist, store.Deflist);
+}
+
+void searchList(Program& program) {
+    ListStore& store = program.store;
+    Services& services = program.services;
+    store.Searchresults.resizeClearing(0);
+    // The text as typed: no blank trimmed, no case changed.
+    const QString searchText = program.main.txtsearch->text();
+    if (searchText.isEmpty()) {
+        services.message(QStringLiteral("Nothing to search for!"));
+        return;
+    }
+    const ListArray& column = store.Searchwords ? store.Wordlist : store.Deflist;
+    const QString needle = composed(searchText);
+
+    std::vector<int> hits;
+    for (int k = 1; k <= store.Listsize; ++k) {
+        if (containsComposed(column[k], needle)) {
+            hits.push_back(k);
+        }
+    }
+    if (hits.empty()) {
+        services.message(QStringLiteral("Sorry, nothing found."));
+        return;
+    }
+
+    // One line per hit, "k.word-definition" and Newline, whichever column was searched.
+    const auto lineLength = [&store](int k) {
+        return TextWriter::numberLength(k) + 1 + store.Wordlist[k].size() + 1 +
+               store.Deflist[k].size() + store.Newline.size();
+    };
+    QList<QString> results;
+    results.reserve(qsizetype(hits.size()) + 1);
+    results.append(QString());  // slot 0 holds no line
+    qsizetype length = 0;
+    for (int k : hits) {
+        TextWriter line(lineLength(k));
+        line.putNumber(k);
+        line.put(u".");
+        line.put(store.Wordlist[k]);
+        line.put(u"-");
+        line.put(store.Deflist[k]);
+        line.put(store.Newline);
+        results.append(line.take());
+        length += results.back().size();
+    }
+    TextWriter text(length);
+    for (qsizetype h = 1; h < results.size(); ++h) {
+        text.put(results[h]);
+    }
+    store.Searchresults.assign(std::move(results));
+    program.main.Text1->setText(text.take());
+    services.message(QStringLiteral("Done!"));
+}
+
+void selectSearchColumn(Program& program, bool firstColumn) {
+    program.store.Searchwords = firstColumn;
+    (firstColumn ? program.main.optv : program.main.optd)->setValue(false);
+}

@@ -1,0 +1,111 @@
+#include "program/mainformmodel.h"
+
+#include "store/liststore.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kClientWidth = 12255;
+constexpr int kClientHeight = 9060;
+
+}  // namespace
+
+QString helpText() {
+    const QStringList lines = {
+        QStringLiteral("Enter in words, or load a file from a previous time. Click "),
+        QStringLiteral("on Test on Definitions or Random Test over "),
+        QStringLiteral("Definitions for the program to tell you the word, and "),
+        QStringLiteral("you give it its definition. Click on Test on Vocabulary "),
+        QStringLiteral("or Random Test over Vocabulary for the program to "),
+        QStringLiteral("tell you the definition, and you give it the word that has "),
+        QStringLiteral("the definition. Use the Correct words button if you "),
+        QStringLiteral("misspelled a word or definition. This program is case "),
+        QStringLiteral("sensitive, so I reccommend you type the words and "),
+        QStringLiteral("the definitions in lower case. If you find a bug, please "),
+        QStringLiteral("report it to the author of the program. Thanks!"),
+    };
+    QString text;
+    for (const QString& line : lines) {
+        text += line + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+MainFormModel::MainFormModel()
+    : FormModel(QStringLiteral("Quillory"), QStringLiteral("Quillory"), kClientWidth,
+                kClientHeight) {
+    using K = ControlKind;
+    optd = add(QStringLiteral("optd"), K::OptionButton, {0, 8520, 2775, 495}, kDefaultVocname);
+    optv = add(QStringLiteral("optv"), K::OptionButton, {2880, 8520, 2295, 495}, kDefaultDefname);
+    cmdsearch = add(QStringLiteral("cmdsearch"), K::CommandButton, {10920, 8520, 1215, 615},
+                    QStringLiteral("Search"));
+    txtsearch = add(QStringLiteral("txtsearch"), K::TextBox, {5280, 8520, 5535, 525});
+    Timer2 = add(QStringLiteral("Timer2"), K::Timer, {});
+    picfexplode3 = add(QStringLiteral("picfexplode3"), K::PictureBox, {3660, 780, 735, 615});
+    picfexplode2 = add(QStringLiteral("picfexplode2"), K::PictureBox, {3660, 780, 735, 615});
+    picfexplode = add(QStringLiteral("picfexplode"), K::PictureBox, {3660, 780, 735, 615});
+    Timer1 = add(QStringLiteral("Timer1"), K::Timer, {});
+    picfireworks = add(QStringLiteral("picfireworks"), K::PictureBox, {8040, 5760, 975, 855});
+    cmdinput = add(QStringLiteral("cmdinput"), K::CommandButton, {120, 7800, 1335, 615},
+                   QStringLiteral("Reinput"));
+    Text2 = add(QStringLiteral("Text2"), K::TextBox, {120, 4560, 4575, 3135});
+    cmdisave = add(QStringLiteral("cmdisave"), K::CommandButton, {120, 3840, 2295, 615},
+                   QStringLiteral("Save Missed Questions"));
+    cmdidisplay = add(QStringLiteral("cmdidisplay"), K::CommandButton, {2520, 3840, 2175, 615},
+                      QStringLiteral("Display Missed Questions"));
+    cmdincorrectv = add(QStringLiteral("cmdincorrectv"), K::CommandButton, {2520, 2880, 2175, 855},
+                        QStringLiteral("Test over Incorrect Vocabulary"));
+    cmdincorrectd = add(QStringLiteral("cmdincorrectd"), K::CommandButton, {120, 2880, 2295, 855},
+                        QStringLiteral("Test over Incorrect Definitions"));
+    cmdcorrect = add(QStringLiteral("cmdcorrect"), K::CommandButton, {7200, 1200, 1335, 855},
+                     QStringLiteral("Correct List"));
+    cmdask2 = add(QStringLiteral("cmdask2"), K::CommandButton, {5160, 240, 1935, 855},
+                  QStringLiteral("Test on Vocabulary"));
+    cmdrand2 = add(QStringLiteral("cmdrand2"), K::CommandButton, {5160, 1200, 1935, 855},
+                   QStringLiteral("Random Test over Vocabulary"));
+    cmdcredits = add(QStringLiteral("cmdcredits"), K::CommandButton, {1560, 7800, 1455, 615},
+                     QStringLiteral("Other Info"));
+    cmdrand = add(QStringLiteral("cmdrand"), K::CommandButton, {2760, 1200, 2295, 855},
+                  QStringLiteral("Random Test over Definitions"));
+    cmddisplay = add(QStringLiteral("cmddisplay"), K::CommandButton, {8640, 1200, 1335, 855},
+                     QStringLiteral("Display List"));
+    Text1 = add(QStringLiteral("Text1"), K::TextBox, {4800, 2400, 7335, 5895});
+    cmdsubtract = add(QStringLiteral("cmdsubtract"), K::CommandButton, {10080, 1200, 1815, 855},
+                      QStringLiteral("Remove items from List"));
+    cmdadd = add(QStringLiteral("cmdadd"), K::CommandButton, {10080, 240, 1815, 855},
+                 QStringLiteral("Add to List"));
+    cmdquit = add(QStringLiteral("cmdquit"), K::CommandButton, {3120, 7800, 1455, 615},
+                  QStringLiteral("Exit"));
+    cmdload = add(QStringLiteral("cmdload"), K::CommandButton, {8640, 240, 1335, 855},
+                  QStringLiteral("Load List"));
+    cmdsave = add(QStringLiteral("cmdsave"), K::CommandButton, {7200, 240, 1335, 855},
+                  QStringLiteral("Save List"));
+    cmdask = add(QStringLiteral("cmdask"), K::CommandButton, {2760, 240, 2295, 855},
+                 QStringLiteral("Test on Definitions"));
+    cmdbegin = add(QStringLiteral("cmdbegin"), K::CommandButton, {480, 360, 1935, 735},
+                   QStringLiteral("Enter in List"));
+    Label1 = add(QStringLiteral("Label1"), K::Label, {9000, 120, 135, 15});
+    lblcongrats = add(QStringLiteral("lblcongrats"), K::Label, {720, 2160, 3975, 615});
+    imgbad = add(QStringLiteral("imgbad"), K::Image, {120, 2280, 480, 480});
+    imggood = add(QStringLiteral("imggood"), K::Image, {120, 2280, 495, 495});
+    mnuselect = add(QStringLiteral("mnuselect"), K::Menu, {}, QStringLiteral("Select"));
+    mnuflash = addMenuItem(QStringLiteral("mnuflash"), mnuselect, QStringLiteral("Flash Cards"));
+
+    optd->setValue(true);
+    Text2->setText(helpText());
+    for (ControlModel* timer : {Timer1, Timer2}) {
+        timer->setEnabled(false);
+        timer->setInterval(1);
+    }
+    for (ControlModel* picture :
+         {picfexplode3, picfexplode2, picfexplode, picfireworks, imgbad, imggood}) {
+        picture->setVisible(false);
+    }
+    for (ControlModel* command : {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv,
+                                  cmdincorrectd, cmdcorrect, cmdask2, cmdrand2, cmdrand, cmddisplay,
+                                  cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect}) {
+        command->setEnabled(false);
+    }
+    Label1->setFontSize(8);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "program/formmodel.h"
+
+// The main window, "Quillory": every control with its design-time state, in stacking order.
+// The members carry the controls' own names so that handlers read like the program's rules.
+class MainFormModel : public FormModel {
+    Q_OBJECT
+public:
+    MainFormModel();
+
+    ControlModel* optd;
+    ControlModel* optv;
+    ControlModel* cmdsearch;
+    ControlModel* txtsearch;
+    ControlModel* Timer2;
+    ControlModel* picfexplode3;
+    ControlModel* picfexplode2;
+    ControlModel* picfexplode;
+    ControlModel* Timer1;
+    ControlModel* picfireworks;
+    ControlModel* cmdinput;
+    ControlModel* Text2;
+    ControlModel* cmdisave;
+    ControlModel* cmdidisplay;
+    ControlModel* cmdincorrectv;
+    ControlModel* cmdincorrectd;
+    ControlModel* cmdcorrect;
+    ControlModel* cmdask2;
+    ControlModel* cmdrand2;
+    ControlModel* cmdcredits;
+    ControlModel* cmdrand;
+    ControlModel* cmddisplay;
+    ControlModel* Text1;
+    ControlModel* cmdsubtract;
+    ControlModel* cmdadd;
+    ControlModel* cmdquit;
+    ControlModel* cmdload;
+    ControlModel* cmdsave;
+    ControlModel* cmdask;
+    ControlModel* cmdbegin;
+    ControlModel* Label1;
+    ControlModel* lblcongrats;
+    ControlModel* imgbad;
+    ControlModel* imggood;
+    ControlModel* mnuselect;
+    ControlModel* mnuflash;
+
+    // The window's own variable: counts the steps of the celebration.
+    int Tstop = 0;
+};
+
+// The fixed help text shown in Text2: eleven lines, each but the last ending in a blank, every
+// one followed by CR LF.
+QString helpText();

@@ -1,0 +1,7 @@
+#include "program/randomgenerator.h"
+
+#include <chrono>
+
+void RandomGenerator::seedFromClock() {
+    seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+}

@@ -1,0 +1,16 @@
+#include "program/services.h"
+
+#include <cmath>
+
+int drawNumber(Services& services, int n) {
+    const double r = services.randomFraction();
+    int k = int(std::floor(double(n) * r));
+    // n × r may round up to n for r just below 1; the draw stays within 1..n.
+    if (k >= n) {
+        k = n - 1;
+    }
+    if (k < 0) {
+        k = 0;
+    }
+    return k + 1;
+}

@@ -1,0 +1,23 @@
+#include "quiz/rangeprompt.h"
+#include "quiz/testruns.h"
+#include "program/program.h"
+
+void runOrderTest(Program& program, Direction direction) {
+    startListTest(program);
+    ListStore& store = program.store;
+    const RangeChoice choice =
+        askRange(program.services, countPrompt(store, direction, store.Listsize),
+                 QStringLiteral("Number of questions"), store.Listsize);
+    if (choice.kind == RangeChoice::Kind::Cancelled || choice.kind == RangeChoice::Kind::Refused) {
+        return;
+    }
+    store.Numcorrect = 0;
+    store.Nummissed = 0;
+    for (int i = choice.first; i <= choice.last; ++i) {
+        if (!askListQuestion(program, direction, store.Wordlist[i], store.Deflist[i],
+                             QStringLiteral("Testing Element ") + QString::number(i))) {
+            return;
+        }
+    }
+    finishListTest(program, choice.asked);
+}

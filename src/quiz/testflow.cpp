@@ -1,0 +1,142 @@
+#include "quiz/testflow.h"
+
+#include "store/textmatch.h"
+#include "quiz/celebration.h"
+#include "list/mainform.h"
+#include "program/program.h"
+
+QString columnName(const ListStore& store, Direction direction) {
+    return direction == Direction::Definitions ? store.Defname : store.Vocname;
+}
+
+QString questionText(const ListStore& store, Direction direction) {
+    return direction == Direction::Definitions ? store.Defquestion : store.Vocquestion;
+}
+
+QString countPrompt(const ListStore& store, Direction direction, int available) {
+    const QString column = columnName(store, direction);
+    return QStringLiteral("How many ") + column +
+           QStringLiteral(" do you want to be tested over? There are ") +
+           QString::number(available) + u' ' + column;
+}
+
+QString drawnCountTitle(Direction direction) {
+    return direction == Direction::Definitions ? QStringLiteral("Number of words")
+                                               : QStringLiteral("Number of questions");
+}
+
+QString countdownTitle(int toGo) {
+    return QString::number(toGo) + QStringLiteral(" questions to go!");
+}
+
+void clearOutcome(Program& program) {
+    MainFormModel& main = program.main;
+    main.imggood->setVisible(false);
+    main.imgbad->setVisible(false);
+    main.lblcongrats->setCaption(QString());
+    main.Text1->setText(QString());
+}
+
+void startListTest(Program& program) {
+    clearOutcome(program);
+    setMissedCommandsEnabled(program, false);
+    program.store.Anymissed = false;
+}
+
+Verdict askAndCheck(Program& program, Direction direction, const QString& word,
+                    const QString& definition, const QString& title) {
+    const bool definitions = direction == Direction::Definitions;
+    const QString& shown = definitions ? word : definition;
+    const QString& expected = definitions ? definition : word;
+    const QString prompt = questionText(program.store, direction) + u' ' + shown + u'?';
+    const std::optional<QString> typed = program.services.input(prompt, title);
+    return checkAnswer(program, expected, typed);
+}
+
+Verdict checkAnswer(Program& program, const QString& expected,
+                    const std::optional<QString>& typed) {
+    ListStore& store = program.store;
+    const bool hasAlternatives = expected.contains(u';');
+    if (hasAlternatives) {
+        // Every piece between separators, blanks and empty pieces included.
+        const QStringList pieces = expected.split(u';', Qt::KeepEmptyParts);
+        store.Answers.resizeClearing(int(pieces.size()));
+        for (int k = 1; k <= pieces.size(); ++k) {
+            store.Answers.set(k, pieces[k - 1]);
+        }
+    }
+    bool correct = sameText(typed.value_or(QString()), expected);
+    if (!correct && !typed) {
+        return Verdict::Cancelled;
+    }
+    if (!correct && hasAlternatives) {
+        for (int k = 1; k <= store.Answers.upperBound() && !correct; ++k) {
+            correct = sameText(*typed, store.Answers[k]);
+        }
+    }
+    Services& services = program.services;
+    if (correct) {
+        services.message(QStringLiteral("You are correct!"));
+        return Verdict::Correct;
+    }
+    services.message(QStringLiteral("Sorry, you are incorrect."));
+    services.message(QStringLiteral("The correct answer was ") + expected);
+    return Verdict::Wrong;
+}
+
+bool askListQuestion(Program& program, Direction direction, const QString& word,
+                     const QString& definition, const QString& title) {
+    ListStore& store = program.store;
+    switch (askAndCheck(program, direction, word, definition, title)) {
+        case Verdict::Correct:
+            ++store.Numcorrect;
+            return true;
+        case Verdict::Wrong:
+            recordMiss(store, word, definition);
+            return true;
+        case Verdict::Cancelled:
+            break;
+    }
+    return false;
+}
+
+void recordMiss(ListStore& store, const QString& word, const QString& definition) {
+    ++store.Nummissed;
+    store.Missedwords.resizeKeeping(store.Nummissed);
+    store.Misseddefs.resizeKeeping(store.Nummissed);
+    store.Missedwords.set(store.Nummissed, word);
+    store.Misseddefs.set(store.Nummissed, definition);
+    store.Anymissed = true;
+}
+
+void writeResultLine(Program& program, int correct, int incorrect) {
+    program.main.Text1->setText(QStringLiteral("Correct:") + QString::number(correct) +
+                                QStringLiteral("  Incorrect:") + QString::number(incorrect));
+}
+
+void showHalfOutcome(Program& program, int correct, const Number& asked) {
+    MainFormModel& main = program.main;
+    // correct > asked / 2, exactly: asked may be a typed fraction such as 3.4.
+    if (Number::fromInt(2LL * correct) > asked) {
+        main.imggood->setVisible(true);
+        main.lblcongrats->setCaption(QStringLiteral("Congrats! You got over 50% correct!"));
+    } else {
+        main.imgbad->setVisible(true);
+        main.lblcongrats->setCaption(QStringLiteral("Better luck next time"));
+    }
+}
+
+void finishListTest(Program& program, const Number& asked) {
+    const ListStore& store = program.store;
+    writeResultLine(program, store.Numcorrect, store.Nummissed);
+    if (store.Anymissed) {
+        setMissedCommandsEnabled(program, true);
+    }
+    // Judged against the whole list, not the number asked: only every entry of a list of more
+    // than ten, all correct, celebrates.
+    if (store.Numcorrect == store.Listsize && store.Listsize > 10) {
+        startCelebration(program);
+    } else {
+        showHalfOutcome(program, store.Numcorrect, asked);
+    }
+}

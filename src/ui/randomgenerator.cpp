@@ -1,7 +1,0 @@
-#include "ui/randomgenerator.h"
-
-#include <chrono>
-
-void RandomGenerator::seedFromClock() {
-    seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-}

@@ -1,0 +1,195 @@
+#include "formview.h"
+
+#include "clickablelabel.h"
+#include "commandbutton.h"
+#include "literalcaption.h"
+#include "timerbinding.h"
+#include "twips.h"
+#include "program/formmodel.h"
+#include "program/program.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+// The models keep CR LF line breaks; the text widgets break lines at a plain line feed.
+// One pass over the text: QString::replace takes several times as long on the largest list.
+QString displayedText(const QString& text) {
+    QString shown(text.size(), Qt::Uninitialized);
+    QChar* out = shown.data();
+    const QChar* end = text.constData() + text.size();
+    for (const QChar* in = text.constData(); in != end; ++in) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n') {
+            continue;
+        }
+        *out++ = *in;
+    }
+    shown.truncate(out - shown.constData());
+    return shown;
+}
+
+}  // namespace
+
+FormView::FormView(Program& program, FormModel& form, QWidget* parent)
+    : QWidget(parent), program_(program), form_(form) {
+    setObjectName(form.name());
+    setFixedSize(twipsToPixels(form.clientWidth()), twipsToPixels(form.clientHeight()));
+    connect(&form_, &FormModel::focusChanged, this, &FormView::showFocus);
+}
+
+void FormView::bind(ControlModel* control, QWidget* widget, const QFont& font) {
+    widget->setObjectName(control->name());
+    widget->setGeometry(pixelRect(control->rect()));
+    widget->setFont(withPointSize(font, control->fontSize()));
+    widget->setEnabled(control->enabled());
+    widget->setVisible(control->visible());
+    connect(control, &ControlModel::changed, widget, [control, widget, font](ControlProperty p) {
+        switch (p) {
+            case ControlProperty::Enabled:
+                widget->setEnabled(control->enabled());
+                break;
+            case ControlProperty::Visible:
+                widget->setVisible(control->visible());
+                break;
+            case ControlProperty::Position:
+                widget->move(twipsToPixels(control->left()), twipsToPixels(control->top()));
+                break;
+            case ControlProperty::FontSize:
+                widget->setFont(withPointSize(font, control->fontSize()));
+                break;
+            default:
+                break;
+        }
+    });
+    widgets_.insert(control, widget);
+}
+
+CommandButton* FormView::addCommandButton(ControlModel* control) {
+    auto* button = new CommandButton(this);
+    // Enter on a focused button presses it, as Space does.
+    button->setAutoDefault(true);
+    button->setCaption(control->caption());
+    bind(control, button, controlFont());
+    connect(control, &ControlModel::changed, button, [control, button](ControlProperty p) {
+        if (p == ControlProperty::Caption) {
+            button->setCaption(control->caption());
+        }
+    });
+    connect(button, &QPushButton::clicked, this, [this, control] { program_.click(control); });
+    return button;
+}
+
+QRadioButton* FormView::addOptionButton(ControlModel* control) {
+    auto* option = new QRadioButton(literalCaption(control->caption()), this);
+    // The model decides which option is selected; Qt's own grouping would decide otherwise.
+    option->setAutoExclusive(false);
+    option->setChecked(control->value());
+    bind(control, option, controlFont());
+    connect(control, &ControlModel::changed, option, [control, option](ControlProperty p) {
+        if (p == ControlProperty::Caption) {
+            option->setText(literalCaption(control->caption()));
+        } else if (p == ControlProperty::Value) {
+            option->setChecked(control->value());
+        }
+    });
+    connect(option, &QRadioButton::clicked, this, [this, control] {
+        program_.click(control);
+        syncOptionButtons();
+    });
+    optionButtons_.append({control, option});
+    return option;
+}
+
+QLineEdit* FormView::addLineEdit(ControlModel* control) {
+    auto* edit = new QLineEdit(control->text(), this);
+    bind(control, edit, controlFont());
+    connect(control, &ControlModel::changed, edit, [control, edit](ControlProperty p) {
+        // The model echoes what the user typed; setting the same text again would move the
+        // cursor to the end.
+        if (p == ControlProperty::Text && edit->text() != control->text()) {
+            edit->setText(control->text());
+        }
+    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, control](const QString& text) { program_.type(control, text); });
+    return edit;
+}
+
+QPlainTextEdit* FormView::addTextDisplay(ControlModel* control, const TextDisplayStyle& style) {
+    auto* display = new QPlainTextEdit(this);
+    display->setReadOnly(true);
+    // Tab moves on to the next control rather than staying in the text.
+    display->setTabChangesFocus(true);
+    display->setLineWrapMode(style.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    display->setHorizontalScrollBarPolicy(style.horizontal);
+    display->setVerticalScrollBarPolicy(style.vertical);
+    if (!style.border) {
+        display->setFrameShape(QFrame::NoFrame);
+    }
+    if (style.buttonFaceBackground) {
+        QPalette palette = display->palette();
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
+        }
+        display->setPalette(palette);
+    }
+    display->setPlainText(displayedText(control->text()));
+    bind(control, display, controlFont());
+    connect(control, &ControlModel::changed, display, [control, display](ControlProperty p) {
+        if (p == ControlProperty::Text) {
+            display->setPlainText(displayedText(control->text()));
+        }
+    });
+    return display;
+}
+
+ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
+    auto* label = new ClickableLabel(this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setText(control->caption());
+    bind(control, label, font);
+    connect(control, &ControlModel::changed, label, [control, label](ControlProperty p) {
+        if (p == ControlProperty::Caption) {
+            label->setText(control->caption());
+        }
+    });
+    connect(label, &ClickableLabel::clicked, this, [this, control] { program_.click(control); });
+    return label;
+}
+
+PictureBox* FormView::addPicture(ControlModel* control, const QPixmap& picture, PictureBox::Fit fit,
+                                 bool draggable) {
+    auto* box = new PictureBox(picture, fit, draggable, this);
+    bind(control, box, controlFont());
+    return box;
+}
+
+TimerBinding* FormView::addTimer(ControlModel* control) {
+    return new TimerBinding(program_, control, this);
+}
+
+void FormView::arrange() {
+    const QList<ControlModel*>& controls = form_.controls();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
+        if (QWidget* widget = widgetFor(*control)) {
+            widget->raise();
+        }
+    }
+    showFocus();
+}
+
+void FormView::syncOptionButtons() {
+    for (const auto& [control, option] : optionButtons_) {
+        option->setChecked(control->value());
+    }
+}
+
+void FormView::showFocus() {
+    if (QWidget* widget = widgetFor(form_.find(form_.focus())); widget && widget->isEnabled()) {
+        widget->setFocus();
+    }
+}
