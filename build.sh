@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
 # the program, runs every test, or runs the benchmarks:
-#   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench
+#   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench | ./build.sh package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +9,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           fonts-dejavu-core wordnet-base
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
+if [[ ${1:-} == package ]]; then
+    # the package's dependencies are read off the libraries; lintian checks the package
+    packages+=(dpkg-dev file lintian)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -52,9 +56,17 @@ bench)
         fi
     done
     ;;
+package)
+    # The Debian package quillory_VERSION_ARCH.deb in build/, checked by lintian.
+    cd build
+    rm -f quillory_*.deb
+    cpack -G DEB
+    lintian --fail-on error quillory_*.deb
+    ls quillory_*.deb
+    ;;
 "") ;;
 *)
-    echo "usage: $0 [run|test|sanitize|bench]" >&2
+    echo "usage: $0 [run|test|sanitize|bench|package]" >&2
     exit 2
     ;;
 esac

@@ -19,7 +19,8 @@ fail() {
 
 for file in bin/quillory share/applications/quillory.desktop \
     share/metainfo/com.example.Quillory.metainfo.xml share/mime/packages/quillory.xml \
-    share/icons/hicolor/scalable/apps/quillory.svg; do
+    share/icons/hicolor/scalable/apps/quillory.svg share/doc/quillory/copyright \
+    share/doc/quillory/changelog.gz share/man/man1/quillory.1.gz; do
     [[ -s $prefix/$file ]] || fail "$file is not installed"
 done
 [[ -x $prefix/bin/quillory ]] || fail "bin/quillory is not executable"
