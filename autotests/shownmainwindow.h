@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modalscript.h"
 #include "list/mainform.h"
+#include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
 #include "widgets/mainwindow.h"
@@ -13,6 +13,21 @@
 
 #include <memory>
 #include <utility>
+
+// The real Qt services, with the program folder and the clock a test may set: the backups of a
+// test go to its own folder, and its backup log can be known byte for byte.
+class QtServicesForTests : public QtServices {
+public:
+    QString folder;
+    QString date;
+    QString time;
+
+    QString programFolder() override {
+        return folder.isEmpty() ? QtServices::programFolder() : folder;
+    }
+    QString currentDate() override { return date.isEmpty() ? QtServices::currentDate() : date; }
+    QString currentTime() override { return time.isEmpty() ? QtServices::currentTime() : time; }
+};
 
 // The program on the real Qt services with its real main window shown, as the widget tests
 // start it: open() in a test or its init(), close() in cleanup().
@@ -50,6 +65,7 @@ public:
     }
 
     Program& program() { return *program_; }
+    QtServicesForTests& services() { return services_; }
     MainWindow& window() { return *window_; }
 
     // The control's widget in the client area, found by the control's name.
@@ -63,7 +79,7 @@ public:
     }
 
 private:
-    QtServices services_;
+    QtServicesForTests services_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<MainWindow> window_;
 };

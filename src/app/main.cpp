@@ -1,5 +1,6 @@
 // Quillory: a drill program for learning lists of paired items.
 
+#include "commandline.h"
 #include "program/program.h"
 #include "widgets/mainwindow.h"
 #include "widgets/pictures.h"
@@ -8,9 +9,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+    answerHelpOrVersion(argc, argv);
+    QApplication app(argc, argv);
+    const StartRequest request = readCommandLine(QCoreApplication::arguments());
     QApplication::setWindowIcon(programIcon());
 
     QtServices services;
@@ -19,5 +23,6 @@ int main(int argc, char* argv[]) {
 
     MainWindow window(program);
     window.show();
+    openRequestedList(program, request);
     return app.exec();
 }

@@ -1,15 +1,41 @@
 #include "mainwindow.h"
 
+#include "files/filesystem.h"
+#include "files/listloading.h"
 #include "formview.h"
 #include "pictures.h"
 #include "program/program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The file a drop carries, when it carries one file of this machine and nothing else, and no box
+// is waiting for an answer. Several files, a folder, a text or a web address load nothing.
+std::optional<QString> droppedFile(const QMimeData* data) {
+    if (!data || data->urls().size() != 1 || QApplication::activeModalWidget()) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().constFirst();
+    const QFileInfo file(url.toLocalFile());
+    if (!url.isLocalFile() || !file.isFile()) {
+        return std::nullopt;
+    }
+    return file.absoluteFilePath();
+}
+
+}  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -18,6 +44,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
       program_(program),
       clientArea_(new FormView(program, program.main, this)) {
     setWindowTitle(program.main.caption());
+    setAcceptDrops(true);
     setCentralWidget(clientArea_);
     buildControls();
     buildMenu();
@@ -132,4 +159,26 @@ void MainWindow::buildMenu() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     program_.close(program_.main);
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The load's boxes open once the drop has ended, not inside the drag and drop.
+    QTimer::singleShot(0, this, [this, path = *path] {
+        DiskFileSystem disk;
+        loadListFile(program_, disk, path);
+    });
 }

@@ -17,6 +17,9 @@ public:
 protected:
     // Closing by the title bar closes this window only; the program ends with its last window.
     void closeEvent(QCloseEvent* event) override;
+    // One list file dropped on the window loads as Load List loads the file it is given.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
