@@ -10,6 +10,3 @@ void loadList(Program& program, FileSystem& fileSystem);
 // Load List from the point where its Open dialog has given the path: also the load of a file
 // named on the command line or dropped on the main window.
 void loadListFile(Program& program, FileSystem& fileSystem, const QString& path);
-
-// A load brings an open flash card window to card 1 of the new list, first side up.
-void showFirstFlashCard(Program& program);
