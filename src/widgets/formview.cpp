@@ -1,12 +1,13 @@
 #include "formview.h"
 
+#include "accessiblenames.h"
 #include "clickablelabel.h"
 #include "commandbutton.h"
 #include "literalcaption.h"
-#include "timerbinding.h"
-#include "twips.h"
 #include "program/formmodel.h"
 #include "program/program.h"
+#include "timerbinding.h"
+#include "twips.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +35,7 @@ QString displayedText(const QString& text) {
 
 FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
+    installControlAccessibility();
     setObjectName(form.name());
     setFixedSize(twipsToPixels(form.clientWidth()), twipsToPixels(form.clientHeight()));
     connect(&form_, &FormModel::focusChanged, this, &FormView::showFocus);
@@ -41,6 +43,7 @@ FormView::FormView(Program& program, FormModel& form, QWidget* parent)
 
 void FormView::bind(ControlModel* control, QWidget* widget, const QFont& font) {
     widget->setObjectName(control->name());
+    widget->setAccessibleName(accessibleNameOf(control));
     widget->setGeometry(pixelRect(control->rect()));
     widget->setFont(withPointSize(font, control->fontSize()));
     widget->setEnabled(control->enabled());
@@ -150,11 +153,17 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     auto* label = new ClickableLabel(this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setText(control->caption());
+    // A label is named by its caption, and by what it is while it shows none.
+    const auto showCaption = [control, label] {
+        label->setText(control->caption());
+        label->setAccessibleName(control->caption().isEmpty() ? accessibleNameOf(control)
+                                                              : QString());
+    };
     bind(control, label, font);
-    connect(control, &ControlModel::changed, label, [control, label](ControlProperty p) {
+    showCaption();
+    connect(control, &ControlModel::changed, label, [showCaption](ControlProperty p) {
         if (p == ControlProperty::Caption) {
-            label->setText(control->caption());
+            showCaption();
         }
     });
     connect(label, &ClickableLabel::clicked, this, [this, control] { program_.click(control); });

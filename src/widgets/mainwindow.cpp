@@ -139,6 +139,7 @@ void MainWindow::buildMenu() {
 
     QMenu* menu = menuBar()->addMenu(select->caption());
     menu->setObjectName(select->name());
+    menu->menuAction()->setObjectName(select->name());
     QAction* item = menu->addAction(flash->caption());
     item->setObjectName(flash->name());
 
