@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +16,12 @@ constexpr int kFaceSize = 32;
 // The centre of the burst stars: high and a little left, inside the 49 x 41 burst box.
 constexpr QPointF kStarCentre(24.0, 20.0);
 
-// Paints on a transparent square of the given size, antialiased.
+// Paints on a transparent square of the given size, antialiased, with as many pixels as the
+// screens show it with: at 200 % the picture is drawn at twice the size, not scaled up.
 QPixmap drawn(int size, const std::function<void(QPainter&)>& paint) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
