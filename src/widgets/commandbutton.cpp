@@ -3,7 +3,6 @@
 #include "literalcaption.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -40,19 +39,25 @@ void CommandButton::fitCaption() const {
     }
     const QRect area = captionArea();
     QFont font = this->font();
+    captionText_.setText(caption_);
+    captionText_.setTextFormat(Qt::PlainText);
+    captionText_.setTextWidth(area.width());
     // Break between words; a single word wider than the button is broken where it must be.
     // Where the lines are still too tall, the font steps down a point at a time.
     for (;;) {
-        const QFontMetrics metrics(font);
-        int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        QRect needed = metrics.boundingRect(area, flags, caption_);
-        if (needed.width() > area.width()) {
-            flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
-            needed = metrics.boundingRect(area, flags, caption_);
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        captionText_.setTextOption(option);
+        captionText_.prepare(QTransform(), font);
+        captionFlags_ = Qt::AlignCenter | Qt::TextWordWrap;
+        if (captionText_.size().width() > area.width()) {
+            option.setWrapMode(QTextOption::WrapAnywhere);
+            captionText_.setTextOption(option);
+            captionText_.prepare(QTransform(), font);
+            captionFlags_ = Qt::AlignCenter | Qt::TextWrapAnywhere;
         }
         captionFont_ = font;
-        captionFlags_ = flags;
-        if (needed.height() <= area.height() || font.pointSizeF() <= 6) {
+        if (captionText_.size().height() <= area.height() || font.pointSizeF() <= 6) {
             break;
         }
         font.setPointSizeF(font.pointSizeF() - 1);
@@ -68,9 +73,13 @@ void CommandButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
 
     fitCaption();
+    const QRect area = captionArea();
     painter.setFont(captionFont_);
-    style()->drawItemText(&painter, captionArea(), captionFlags_, option.palette, isEnabled(),
-                          caption_, QPalette::ButtonText);
+    painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::ButtonText));
+    painter.drawStaticText(
+        QPointF(area.left(), area.top() + (area.height() - captionText_.size().height()) / 2),
+        captionText_);
 }
 
 void CommandButton::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPushButton>
+#include <QStaticText>
 #include <QString>
 
 // A push button whose caption wraps onto several lines when it does not fit on one, as the
@@ -31,8 +32,10 @@ private:
     void fitCaption() const;
 
     QString caption_;
-    // The fitted layout of the caption, worked out once for each caption, size and font.
+    // The fitted layout of the caption, worked out once for each caption, size and font, and
+    // painted as laid out then.
     mutable bool fitted_ = false;
     mutable QFont captionFont_;
     mutable int captionFlags_ = 0;
+    mutable QStaticText captionText_;
 };
