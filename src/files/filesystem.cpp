@@ -64,36 +64,6 @@ public:
         return std::nullopt;
     }
 
-    enum class KernelCopy { Done, Unsupported, Failed };
-
-    // Copies the rest of the source file into this one inside the kernel (a reflink where the
-    // file system shares blocks). Unsupported, with nothing copied, across file systems that
-    // cannot do it; the caller then copies through memory.
-    KernelCopy copyFrom(int source, QString& reason) {
-        bool copiedAny = false;
-        for (;;) {
-            const ssize_t copied =
-                ::copy_file_range(source, nullptr, file_.handle(), nullptr, 1 << 30, 0);
-            if (copied > 0) {
-                copiedAny = true;
-                continue;
-            }
-            if (copied == 0) {
-                return KernelCopy::Done;
-            }
-            if (errno == EINTR) {
-                continue;
-            }
-            if (!copiedAny && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                               errno == EOPNOTSUPP || errno == EBADF)) {
-                return KernelCopy::Unsupported;
-            }
-            reason = systemReason(errno);
-            file_.cancelWriting();
-            return KernelCopy::Failed;
-        }
-    }
-
     FileFailure commit() override {
         if (!file_.commit()) {
             return file_.errorString();
@@ -204,17 +174,6 @@ FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return file.errorString();
-    }
-    if (auto* saveFile = dynamic_cast<SaveFileNewFile*>(&target)) {
-        QString reason;
-        switch (saveFile->copyFrom(file.handle(), reason)) {
-            case SaveFileNewFile::KernelCopy::Done:
-                return std::nullopt;
-            case SaveFileNewFile::KernelCopy::Failed:
-                return reason;
-            case SaveFileNewFile::KernelCopy::Unsupported:
-                break;
-        }
     }
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {

@@ -44,7 +44,8 @@ public:
     virtual FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
     // The first maxSize bytes of the file, or all of a shorter one.
     virtual FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
-    // Streams the whole file at path into a new file.
+    // Streams the whole file at path into a new file, a megabyte at a time, through the new
+    // file's checked writes.
     virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
     virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
     // The folder's own entries (files renamed into it) reach the disk.
