@@ -1,7 +1,7 @@
 #include "list/mainform.h"
 
-#include "program/program.h"
 #include "list/textwriter.h"
+#include "program/program.h"
 
 void startMainWindow(Program& program) {
     ListStore& store = program.store;
@@ -101,7 +101,8 @@ void installMainWindowCommands(Program& program) {
         if (program.store.Listsize < 2) {
             program.services.message(QStringLiteral(
                 "Your list is too small. Please pick a bigger list to use Flash Cards."));
+            return;
         }
-        // The flash card window opens here for lists of two or more entries.
+        program.open(program.flash);
     });
 }
