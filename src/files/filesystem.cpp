@@ -81,6 +81,10 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
+bool DiskFileSystem::exists(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
 bool DiskFileSystem::isFile(const QString& path) {
     return QFileInfo(path).isFile();
 }

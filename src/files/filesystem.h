@@ -31,6 +31,8 @@ public:
     virtual ~FileSystem() = default;
 
     // Questions that cannot fail: an unreadable entry counts as absent.
+    // Anything stands at path: a file, a folder, a device, a pipe (links are followed).
+    virtual bool exists(const QString& path) = 0;
     virtual bool isFile(const QString& path) = 0;
     virtual bool isFolder(const QString& path) = 0;
     virtual bool canWriteIn(const QString& folder) = 0;
@@ -57,6 +59,7 @@ public:
 // truncated file after a short write or a failed flush.
 class DiskFileSystem : public FileSystem {
 public:
+    bool exists(const QString& path) override;
     bool isFile(const QString& path) override;
     bool isFolder(const QString& path) override;
     bool canWriteIn(const QString& folder) override;

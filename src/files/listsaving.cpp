@@ -222,6 +222,15 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     const ListNames names = ListNames::of(program.store);
     ListSaver saver(program, fileSystem, *path,
                     [&] { return savedListBytes(names, count, words, definitions); });
+    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
+        // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
+        // file. A link to a regular file is saved through, as the file it points to.
+        services.message(
+            QStringLiteral("Saving to ") + *path +
+                QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
+            kErrorTitle);
+        return;
+    }
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
         return;
