@@ -4,11 +4,11 @@
 
 #include "childprocess.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listsaving.h"
-#include "recordingservices.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -66,7 +66,7 @@ struct SaveFixture {
 
     // Runs Save List over the list file with Yes to the question; returns the boxes shown.
     QStringList save(FileSystem& fileSystem) {
-        RecordingServices services;
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);

@@ -5,12 +5,12 @@
 
 #include "childprocess.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
-#include "recordingservices.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -49,7 +49,7 @@ struct Saving {
     }
 
     QStringList save(FileSystem& fileSystem) {
-        RecordingServices services;
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
@@ -161,7 +161,7 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
         "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
     QFile grown(huge);
     QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
-    RecordingServices services;
+    FakeServices services;
     services.files = {kept, huge};
     Program program(services);
     program.startUp();
