@@ -1,3 +1,4 @@
+#include "commands/commands.h"
 #include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
@@ -32,6 +33,7 @@ void TestCorrectList::showsChosenEntriesWhileRetyping() {
     FakeServices services;
     services.unqueuedInputTakesProposal = true;
     Program program(services);
+    installCommands(program);
     QStringList shownWhileRetyping;
     services.onInput = [&](const QString& title) {
         if (title.startsWith(QStringLiteral("Element "))) {

@@ -3,6 +3,7 @@
 // that was written holds the whole former content, and the failure is reported, never "Saved!".
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
 #include "fakeservices.h"
 #include "filefixtures.h"
@@ -71,6 +72,7 @@ struct SaveFixture {
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
         program.store.Defquestion = QStringLiteral("Q?");
         program.store.Vocquestion = QStringLiteral("V?");

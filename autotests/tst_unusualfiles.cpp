@@ -4,6 +4,7 @@
 // a list.
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
 #include "fakeservices.h"
 #include "filefixtures.h"
@@ -54,6 +55,7 @@ struct Saving {
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
         saveList(program, fileSystem, 1, words, definitions);
         return services.boxes;
@@ -164,6 +166,7 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
     FakeServices services;
     services.files = {kept, huge};
     Program program(services);
+    installCommands(program);
     program.startUp();
     DiskFileSystem disk;
     loadList(program, disk);

@@ -4,6 +4,7 @@
 // Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
+#include "commands/commands.h"
 #include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     services.unqueuedYesNoIsYes = true;
     services.recording = false;
     Program program(services);
+    installCommands(program);
     program.startUp();
     enableListCommands(program);
     ListStore& store = program.store;

@@ -11,6 +11,7 @@
 // the list are measured once the four backup slots are full, so each of them replaces an old backup
 // too.
 
+#include "commands/commands.h"
 #include "fakeservices.h"
 #include "files/filesystem.h"
 #include "files/listfile.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     services.folder = work.filePath(QStringLiteral("program"));
     QDir().mkpath(services.folder);
     Program program(services);
+    installCommands(program);
     program.startUp();
     ListStore& store = program.store;
     store.Listsize = int(list.words.size());

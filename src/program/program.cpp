@@ -1,17 +1,11 @@
 #include "program/program.h"
 
-#include "list/mainform.h"
-
-Program::Program(Services& services) : services(services) {
-    installMainWindowCommands(*this);
-    installEnteringCommands(*this);
-    installEditingCommands(*this);
-    installTestCommands(*this);
-    installFileCommands(*this);
-}
+Program::Program(Services& services) : services(services) {}
 
 void Program::startUp() {
-    startMainWindow(*this);
+    if (startUpHandler_) {
+        startUpHandler_();
+    }
 }
 
 FormModel& Program::formOf(const ControlModel* control) {

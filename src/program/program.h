@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/liststore.h"
 #include "program/flashformmodel.h"
 #include "program/mainformmodel.h"
 #include "program/services.h"
+#include "store/liststore.h"
 
 #include <QHash>
 #include <QString>
@@ -16,7 +16,8 @@ using IgnoredReason = std::optional<QString>;
 
 // The running program: the list store, the models of both windows, the services, and the table
 // of event handlers. The real windows and the scripted driver both deliver their events here,
-// so every behaviour has one implementation.
+// so every behaviour has one implementation. The handlers are not its own: each subsystem puts
+// its handlers into the table (installCommands), so that this seam depends on none of them.
 class Program {
 public:
     explicit Program(Services& services);
@@ -28,7 +29,7 @@ public:
     MainFormModel main;
     FlashFormModel flash;
 
-    // The main window's load handler; runs once, before any event.
+    // Runs the main window's load handler; once, before any event.
     void startUp();
 
     // Events. Each runs its handler to the end, through all its modal boxes.
@@ -51,6 +52,7 @@ public:
     using Handler = std::function<void()>;
     void onClick(ControlModel* control, Handler handler);
     void onTick(ControlModel* timer, Handler handler);
+    void onStartUp(Handler handler) { startUpHandler_ = std::move(handler); }
 
 private:
     // "cmdask" on the main window, "FlashCards.cmdnext" on the flash card window.
@@ -59,14 +61,8 @@ private:
 
     QHash<const ControlModel*, Handler> clickHandlers_;
     QHash<const ControlModel*, Handler> tickHandlers_;
+    Handler startUpHandler_;
     bool mainOpen_ = true;
     bool flashOpen_ = false;
     bool ended_ = false;
 };
-
-// Each area of the program puts its handlers into the table.
-void installMainWindowCommands(Program& program);
-void installEnteringCommands(Program& program);
-void installEditingCommands(Program& program);
-void installTestCommands(Program& program);
-void installFileCommands(Program& program);

@@ -1,11 +1,12 @@
 #include "script/scriptrunner.h"
 
+#include "commands/commands.h"
+#include "program/program.h"
 #include "script/scriptedservices.h"
 #include "script/scripterror.h"
 #include "script/scriptwords.h"
 #include "script/showtable.h"
 #include "script/virtualtimers.h"
-#include "program/program.h"
 
 #include <QDateTime>
 
@@ -52,7 +53,9 @@ public:
               [this](ControlModel* timer) { program_.tick(timer); },
               [this](ControlModel* timer) {
                   return !program_.ended() && program_.isOpen(program_.formOf(timer));
-              }) {}
+              }) {
+        installCommands(program_);
+    }
 
     int run(QTextStream& script);
 
