@@ -12,26 +12,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-namespace {
-
-// The models keep CR LF line breaks; the text widgets break lines at a plain line feed.
-// One pass over the text: QString::replace takes several times as long on the largest list.
-QString displayedText(const QString& text) {
-    QString shown(text.size(), Qt::Uninitialized);
-    QChar* out = shown.data();
-    const QChar* end = text.constData() + text.size();
-    for (const QChar* in = text.constData(); in != end; ++in) {
-        if (*in == u'\r' && in + 1 != end && in[1] == u'\n') {
-            continue;
-        }
-        *out++ = *in;
-    }
-    shown.truncate(out - shown.constData());
-    return shown;
-}
-
-}  // namespace
-
 FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
     setObjectName(form.name());
@@ -136,11 +116,13 @@ QPlainTextEdit* FormView::addTextDisplay(ControlModel* control, const TextDispla
         }
         display->setPalette(palette);
     }
-    display->setPlainText(displayedText(control->text()));
+    // The model's CR LF line breaks are given to the widget as they are: it breaks a line at
+    // CR LF as at a lone line feed, so the text needs no converted copy.
+    display->setPlainText(control->text());
     bind(control, display, controlFont());
     connect(control, &ControlModel::changed, display, [control, display](ControlProperty p) {
         if (p == ControlProperty::Text) {
-            display->setPlainText(displayedText(control->text()));
+            display->setPlainText(control->text());
         }
     });
     return display;
