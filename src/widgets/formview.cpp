@@ -2,11 +2,12 @@
 
 #include "clickablelabel.h"
 #include "commandbutton.h"
+#include "fieldlength.h"
 #include "literalcaption.h"
-#include "timerbinding.h"
-#include "twips.h"
 #include "program/formmodel.h"
 #include "program/program.h"
+#include "timerbinding.h"
+#include "twips.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,7 +84,9 @@ QRadioButton* FormView::addOptionButton(ControlModel* control) {
 }
 
 QLineEdit* FormView::addLineEdit(ControlModel* control) {
-    auto* edit = new QLineEdit(control->text(), this);
+    auto* edit = new QLineEdit(this);
+    edit->setMaxLength(kLongestFieldText);
+    edit->setText(control->text());
     bind(control, edit, controlFont());
     connect(control, &ControlModel::changed, edit, [control, edit](ControlProperty p) {
         // The model echoes what the user typed; setting the same text again would move the
