@@ -7,11 +7,18 @@
 
 namespace {
 
-// Add to List's count prompt: the number of entries to add, or nothing when cancelled. The
-// answer must read as a number of 0 or more whose rounded value still fits the list; anything
-// else, the empty answer included, asks again without a message. A fractional count adds its
-// rounded value, the same rounding every other count prompt uses.
-std::optional<int> askAddCount(Services& services, int listsize) {
+// What Add to List's count prompt accepted: whether its value is above 0, and its rounded
+// value, the number of entries to add (0 for 0.4).
+struct AddCount {
+    bool aboveZero;
+    int entries;
+};
+
+// Add to List's count prompt, or nothing when cancelled. The answer must read as a number of 0
+// or more whose rounded value still fits the list; anything else, the empty answer included,
+// asks again without a message. A fractional count adds its rounded value, the same rounding
+// every other count prompt uses.
+std::optional<AddCount> askAddCount(Services& services, int listsize) {
     const int room = kMaxListsize - listsize;
     for (;;) {
         const std::optional<QString> answer = services.input(
@@ -19,8 +26,8 @@ std::optional<int> askAddCount(Services& services, int listsize) {
         if (!answer) {
             return std::nullopt;
         }
-        if (const std::optional<int> count = roundedCountUpTo(*answer, room)) {
-            return count;
+        if (const std::optional<int> entries = roundedCountUpTo(*answer, room)) {
+            return AddCount{!Number::parse(*answer)->isZero(), *entries};
         }
     }
 }
@@ -30,12 +37,13 @@ std::optional<int> askAddCount(Services& services, int listsize) {
 void addToList(Program& program) {
     ListStore& store = program.store;
     Services& services = program.services;
-    const std::optional<int> count = askAddCount(services, store.Listsize);
-    if (!count || *count <= 0) {
+    const std::optional<AddCount> count = askAddCount(services, store.Listsize);
+    if (!count || !count->aboveZero) {
         return;
     }
+    // A count that rounds to 0 (0.4) adds nothing, and the list is shown as after any addition.
     const int oldSize = store.Listsize;
-    store.Listsize = oldSize + *count;
+    store.Listsize = oldSize + count->entries;
     store.Wordlist.resizeKeeping(store.Listsize);
     store.Deflist.resizeKeeping(store.Listsize);
     for (int i = oldSize + 1; i <= store.Listsize; ++i) {
