@@ -1,6 +1,7 @@
 #include "commands/commands.h"
 
 #include "files/filecommands.h"
+#include "flash/flashcommands.h"
 #include "list/listcommands.h"
 #include "quiz/quizcommands.h"
 
@@ -8,4 +9,5 @@ void installCommands(Program& program) {
     installListCommands(program);
     installQuizCommands(program);
     installFileCommands(program);
+    installFlashCommands(program);
 }

@@ -3,6 +3,7 @@
 #include "files/filesystem.h"
 #include "files/listfile.h"
 #include "files/textencoding.h"
+#include "flash/flashcards.h"
 #include "list/mainform.h"
 #include "program/program.h"
 
@@ -73,15 +74,4 @@ void loadList(Program& program, FileSystem& fileSystem) {
     services.message(QStringLiteral("Loaded!"));
     program.main.Text1->setText(QString());
     showFirstFlashCard(program);
-}
-
-void showFirstFlashCard(Program& program) {
-    if (!program.store.Flashopen || program.store.Listsize <= 1) {
-        return;
-    }
-    FlashFormModel& flash = program.flash;
-    flash.Currentnum = 1;
-    flash.Disp = false;
-    flash.lblelement->setCaption(QStringLiteral("Element 1"));
-    // The card itself is redrawn here (Fontset) once the flash card window draws its cards.
 }

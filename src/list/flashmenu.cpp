@@ -1,4 +1,4 @@
-// The Flash Cards menu (mnuflash).
+// The Flash Cards menu (mnuflash): opens the flash card window for a list of two or more.
 
 #include "list/listhandlers.h"
 #include "program/program.h"
@@ -7,6 +7,7 @@ void openFlashCards(Program& program) {
     if (program.store.Listsize < 2) {
         program.services.message(QStringLiteral(
             "Your list is too small. Please pick a bigger list to use Flash Cards."));
+        return;
     }
-    // With two or more entries the flash card window is to open here; it does not exist yet.
+    program.open(program.flash);
 }

@@ -8,7 +8,7 @@ void installListCommands(Program& program) {
     const auto on = [&program](ControlModel* control, void (*handler)(Program&)) {
         program.onClick(control, [&program, handler] { handler(program); });
     };
-    program.onStartUp([&program] { startMainWindow(program); });
+    program.onLoad(main, [&program] { startMainWindow(program); });
     on(main.cmdbegin, enterInList);
     on(main.cmdinput, renameColumnsAndQuestions);
     on(main.cmdadd, addToList);

@@ -67,5 +67,4 @@ void FlashFormModel::resetToDesign() {
     Currentnum = 0;
     Disp = false;
     Drandom = false;
-    Lastnum = 0;
 }

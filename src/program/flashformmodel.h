@@ -9,7 +9,7 @@ public:
     FlashFormModel();
 
     // Back to the design state, as when the window is loaded afresh.
-    void resetToDesign();
+    void resetToDesign() override;
 
     ControlModel* lbltype;
     ControlModel* lblelement;
@@ -36,5 +36,5 @@ public:
     int Currentnum = 0;    // entry on the card
     bool Disp = false;     // the side the next redraw shows: false first, true second
     bool Drandom = false;  // "Random" chosen for the timed display
-    int Lastnum = 0;       // next slot of Shownlist to be written
+    // Lastnum, the next slot of Shownlist to be written, lives with Shownlist in the store.
 };

@@ -13,6 +13,10 @@ class FormModel : public QObject {
 public:
     FormModel(const QString& name, const QString& caption, int clientWidth, int clientHeight);
 
+    // Every control back to its design state, as when the window is loaded afresh. The main
+    // window is loaded once, at start-up, in its design state.
+    virtual void resetToDesign() {}
+
     const QString& name() const { return name_; }
     const QString& caption() const { return caption_; }
     // Client area in twips.
@@ -31,6 +35,9 @@ public:
 
 signals:
     void focusChanged();
+    // The program opened the window or brought it forward (shown), or closed it (closed).
+    void shown();
+    void closed();
 
 protected:
     ControlModel* add(const QString& name, ControlKind kind, TwipsRect rect,

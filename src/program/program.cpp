@@ -2,19 +2,21 @@
 
 Program::Program(Services& services) : services(services) {}
 
-void Program::startUp() {
-    if (startUpHandler_) {
-        startUpHandler_();
-    }
-}
-
 FormModel& Program::formOf(const ControlModel* control) {
     return control->parent() == &flash ? static_cast<FormModel&>(flash)
                                        : static_cast<FormModel&>(main);
 }
 
 bool Program::isOpen(const FormModel& form) const {
-    return &form == &flash ? flashOpen_ : mainOpen_;
+    return &form == &flash ? store.Flashopen : mainOpen_;
+}
+
+void Program::setOpen(const FormModel& form, bool open) {
+    if (&form == &flash) {
+        store.Flashopen = open;
+    } else {
+        mainOpen_ = open;
+    }
 }
 
 QString Program::qualifiedName(const ControlModel* control) {
@@ -36,59 +38,106 @@ IgnoredReason Program::refusal(const ControlModel* control) {
     return std::nullopt;
 }
 
-IgnoredReason Program::click(ControlModel* control) {
+void Program::runChecks() {
+    // A copy: a check may not change the list of checks under itself.
+    const QList<Handler> checks = eventChecks_;
+    for (const Handler& check : checks) {
+        check();
+    }
+}
+
+IgnoredReason Program::runEvent(ControlModel* control, const Handler& handler) {
     if (IgnoredReason reason = refusal(control)) {
         return reason;
     }
-    if (control->kind() == ControlKind::CommandButton ||
-        control->kind() == ControlKind::OptionButton) {
-        formOf(control).setFocus(control);
+    runChecks();
+    // The checks may have closed the control's window.
+    if (IgnoredReason reason = refusal(control)) {
+        return reason;
     }
-    if (control->kind() == ControlKind::OptionButton) {
-        control->setValue(true);
-    }
-    if (auto handler = clickHandlers_.find(control); handler != clickHandlers_.end()) {
-        // A copy: the handler table must not change under a running handler.
-        Handler run = handler.value();
+    handler();
+    runChecks();
+    return std::nullopt;
+}
+
+namespace {
+
+// A copy of the handler found: the handler table must not change under a running handler.
+template <typename Key>
+void runHandler(const QHash<Key, Program::Handler>& handlers, Key key) {
+    if (auto found = handlers.find(key); found != handlers.end()) {
+        const Program::Handler run = found.value();
         run();
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+void Program::startUp() {
+    runHandler<const FormModel*>(loadHandlers_, &main);
+}
+
+IgnoredReason Program::click(ControlModel* control) {
+    return runEvent(control, [this, control] {
+        if (control->kind() == ControlKind::CommandButton ||
+            control->kind() == ControlKind::OptionButton) {
+            formOf(control).setFocus(control);
+        }
+        if (control->kind() == ControlKind::OptionButton) {
+            control->setValue(true);
+        }
+        runHandler<const ControlModel*>(clickHandlers_, control);
+    });
 }
 
 IgnoredReason Program::tick(ControlModel* timer) {
-    if (IgnoredReason reason = refusal(timer)) {
-        return reason;
-    }
-    if (auto handler = tickHandlers_.find(timer); handler != tickHandlers_.end()) {
-        Handler run = handler.value();
-        run();
-    }
-    return std::nullopt;
+    return runEvent(timer,
+                    [this, timer] { runHandler<const ControlModel*>(tickHandlers_, timer); });
 }
 
 IgnoredReason Program::type(ControlModel* textBox, const QString& text) {
-    if (IgnoredReason reason = refusal(textBox)) {
-        return reason;
+    return runEvent(textBox, [textBox, &text] { textBox->setText(text); });
+}
+
+void Program::open(FormModel& form) {
+    if (!isOpen(form)) {
+        form.resetToDesign();
+        runHandler<const FormModel*>(loadHandlers_, &form);
+        setOpen(form, true);
     }
-    textBox->setText(text);
-    return std::nullopt;
+    emit form.shown();
 }
 
 void Program::close(FormModel& form) {
-    if (&form == &flash) {
-        flashOpen_ = false;
-    } else {
-        mainOpen_ = false;
+    if (!isOpen(form)) {
+        return;
     }
-    if (!mainOpen_ && !flashOpen_) {
+    setOpen(form, false);
+    // The timers stop with their window.
+    for (ControlModel* control : form.controls()) {
+        if (control->kind() == ControlKind::Timer) {
+            control->setEnabled(false);
+        }
+    }
+    runHandler<const FormModel*>(unloadHandlers_, &form);
+    emit form.closed();
+    if (!mainOpen_ && !store.Flashopen) {
         ended_ = true;
     }
 }
 
 void Program::end() {
-    mainOpen_ = false;
-    flashOpen_ = false;
+    QList<FormModel*> wereOpen;
+    for (FormModel* form : forms()) {
+        if (isOpen(*form)) {
+            wereOpen.append(form);
+            setOpen(*form, false);
+        }
+    }
     ended_ = true;
+    for (FormModel* form : wereOpen) {
+        emit form->closed();
+    }
     services.endProgram();
 }
 
@@ -98,4 +147,16 @@ void Program::onClick(ControlModel* control, Handler handler) {
 
 void Program::onTick(ControlModel* timer, Handler handler) {
     tickHandlers_.emplace(timer, std::move(handler));
+}
+
+void Program::onLoad(const FormModel& form, Handler handler) {
+    loadHandlers_.emplace(&form, std::move(handler));
+}
+
+void Program::onUnload(const FormModel& form, Handler handler) {
+    unloadHandlers_.emplace(&form, std::move(handler));
+}
+
+void Program::onEachEvent(Handler check) {
+    eventChecks_.append(std::move(check));
 }

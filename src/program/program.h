@@ -29,7 +29,7 @@ public:
     MainFormModel main;
     FlashFormModel flash;
 
-    // Runs the main window's load handler; once, before any event.
+    // Runs the main window's load handler (see onLoad); once, before any event.
     void startUp();
 
     // Events. Each runs its handler to the end, through all its modal boxes.
@@ -38,13 +38,21 @@ public:
     IgnoredReason tick(ControlModel* timer);
     // The user replaces the text of a text box.
     IgnoredReason type(ControlModel* textBox, const QString& text);
-    // A window closed by its title bar.
+    // Opens a window: one that is not open is loaded afresh (its controls back to their design
+    // state, then its load handler) and shown; one that is open is only brought forward.
+    void open(FormModel& form);
+    // A window closed by its title bar: its timers stop and its unload handler runs. The
+    // program ends with its last open window.
     void close(FormModel& form);
     // Ends the program at once (Exit): no handler runs, every window goes.
     void end();
 
+    // The flash card window's open state is the store's Flashopen; the main window's is kept here.
     bool isOpen(const FormModel& form) const;
     bool ended() const { return ended_; }
+
+    // Both windows, the main window first.
+    QList<FormModel*> forms() { return {&main, &flash}; }
 
     // The window a control belongs to.
     FormModel& formOf(const ControlModel* control);
@@ -52,17 +60,28 @@ public:
     using Handler = std::function<void()>;
     void onClick(ControlModel* control, Handler handler);
     void onTick(ControlModel* timer, Handler handler);
-    void onStartUp(Handler handler) { startUpHandler_ = std::move(handler); }
+    void onLoad(const FormModel& form, Handler handler);
+    void onUnload(const FormModel& form, Handler handler);
+    // A check run before and after the handler of every event, also of the events that come
+    // while another handler waits in a box: it brings a window back in line with a list that
+    // another handler has changed meanwhile.
+    void onEachEvent(Handler check);
 
 private:
     // "cmdask" on the main window, "FlashCards.cmdnext" on the flash card window.
     QString qualifiedName(const ControlModel* control);
     IgnoredReason refusal(const ControlModel* control);
+    void setOpen(const FormModel& form, bool open);
+    // Runs an event's handler with the checks of onEachEvent around it; the event is ignored
+    // when the checks before it leave its control unable to take it.
+    IgnoredReason runEvent(ControlModel* control, const Handler& handler);
+    void runChecks();
 
     QHash<const ControlModel*, Handler> clickHandlers_;
     QHash<const ControlModel*, Handler> tickHandlers_;
-    Handler startUpHandler_;
+    QHash<const FormModel*, Handler> loadHandlers_;
+    QHash<const FormModel*, Handler> unloadHandlers_;
+    QList<Handler> eventChecks_;
     bool mainOpen_ = true;
-    bool flashOpen_ = false;
     bool ended_ = false;
 };

@@ -21,6 +21,8 @@ QString describe(const ScriptedServices::Answer& answer) {
             return QStringLiteral("no");
         case K::File:
             return QStringLiteral("file ") + quotedText(answer.text);
+        case K::Linger:
+            return QStringLiteral("linger ") + QString::number(answer.lingerMs);
     }
     return {};
 }
@@ -65,13 +67,28 @@ ScriptedServices::Answer ScriptedServices::take(const QString& box,
     return answers_.dequeue();
 }
 
+qint64 ScriptedServices::takeLinger() {
+    if (!answers_.isEmpty() && answers_.head().kind == AnswerKind::Linger) {
+        return answers_.dequeue().lingerMs;
+    }
+    return 0;
+}
+
+void ScriptedServices::printBox(const QString& line, qint64 lingerMs) {
+    print(line);
+    if (lingerMs > 0 && passTime_) {
+        passTime_(lingerMs);
+    }
+}
+
 std::optional<QString> ScriptedServices::textOrCancel(const QString& box, AnswerKind given) {
+    const qint64 lingerMs = takeLinger();
     const Answer answer = take(box, {given, AnswerKind::Cancel});
     if (answer.kind == AnswerKind::Cancel) {
-        print(box + QStringLiteral(" -> cancel"));
+        printBox(box + QStringLiteral(" -> cancel"), lingerMs);
         return std::nullopt;
     }
-    print(box + QStringLiteral(" -> ") + quotedText(answer.text));
+    printBox(box + QStringLiteral(" -> ") + quotedText(answer.text), lingerMs);
     return answer.text;
 }
 
@@ -80,14 +97,15 @@ void ScriptedServices::message(const QString& text, const std::optional<QString>
     if (title) {
         line += QStringLiteral(" title ") + quotedText(*title);
     }
-    print(line);
+    printBox(line, takeLinger());
 }
 
 bool ScriptedServices::askYesNo(const QString& text) {
     const QString box = QStringLiteral("yesno ") + quotedText(text);
+    const qint64 lingerMs = takeLinger();
     const Answer answer = take(box, {AnswerKind::Yes, AnswerKind::No});
     const bool yes = answer.kind == AnswerKind::Yes;
-    print(box + (yes ? QStringLiteral(" -> yes") : QStringLiteral(" -> no")));
+    printBox(box + (yes ? QStringLiteral(" -> yes") : QStringLiteral(" -> no")), lingerMs);
     return yes;
 }
 

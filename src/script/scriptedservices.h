@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 // The services behind the boxes when a script drives the program: every box is answered from a
@@ -17,15 +18,19 @@
 class ScriptedServices : public Services {
 public:
     // The kinds of answer a script can queue.
-    enum class AnswerKind { Text, Cancel, Yes, No, File };
+    // Linger is no answer but a pause of the next box, queued with the answers.
+    enum class AnswerKind { Text, Cancel, Yes, No, File, Linger };
     struct Answer {
         AnswerKind kind;
-        QString text;  // the typed text, or the absolute path of a file answer
+        QString text;         // the typed text, or the absolute path of a file answer
+        qint64 lingerMs = 0;  // how long a lingering box stays open
     };
 
     explicit ScriptedServices(QTextStream& transcript);
 
     void queueAnswer(Answer answer) { answers_.enqueue(std::move(answer)); }
+    // What lets virtual time pass while a lingering box is open.
+    void setLinger(std::function<void(qint64 ms)> passTime) { passTime_ = std::move(passTime); }
     qsizetype queuedAnswers() const { return answers_.size(); }
 
     // A relative path is taken from the current directory.
@@ -60,6 +65,11 @@ private:
     // Takes the next answer for the box just described, which must be of one of the kinds
     // given; otherwise prints the box and throws the script error.
     Answer take(const QString& box, std::initializer_list<AnswerKind> fitting);
+    // A linger queued for the box that appears: its milliseconds, taken from the queue, or 0.
+    qint64 takeLinger();
+    // The box's line, then the time its linger asked for: what the timers show meanwhile is
+    // printed after the box.
+    void printBox(const QString& line, qint64 lingerMs);
     // A box answered with a text of the given kind or a Cancel: prints the box with its answer.
     std::optional<QString> textOrCancel(const QString& box, AnswerKind given);
     std::optional<QString> fileDialog(const QString& kind, const FileDialogSetup& setup);
@@ -71,6 +81,7 @@ private:
     RandomGenerator generator_;
     std::optional<QDateTime> clock_;
     QString programFolder_;
+    std::function<void(qint64)> passTime_;
     bool endReported_ = false;
 };
 

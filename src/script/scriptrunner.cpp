@@ -42,19 +42,32 @@ qint64 wholeNumber(const ScriptWord& word, qint64 min, qint64 max = kMaxCount) {
     return value;
 }
 
+// Every timer of both windows, in the windows' order.
+QList<ControlModel*> timersOf(Program& program) {
+    QList<ControlModel*> timers;
+    for (FormModel* form : program.forms()) {
+        for (ControlModel* control : form->controls()) {
+            if (control->kind() == ControlKind::Timer) {
+                timers.append(control);
+            }
+        }
+    }
+    return timers;
+}
+
 class ScriptRunner {
 public:
     explicit ScriptRunner(QTextStream& transcript)
         : services_(transcript),
           program_(services_),
           timers_(
-              {program_.main.Timer1, program_.main.Timer2, program_.flash.tmrfdisplay,
-               program_.flash.tmrsdisplay},
-              [this](ControlModel* timer) { program_.tick(timer); },
+              timersOf(program_), [this](ControlModel* timer) { program_.tick(timer); },
               [this](ControlModel* timer) {
                   return !program_.ended() && program_.isOpen(program_.formOf(timer));
               }) {
         installCommands(program_);
+        // A box that lingers lets virtual time pass while its handler waits in it.
+        services_.setLinger([this](qint64 ms) { timers_.advance(ms); });
     }
 
     int run(QTextStream& script);
@@ -154,8 +167,8 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
     const QString& command = words[0].text;
     const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close"});
     if (isEvent || command == u"show" || words[0].quoted ||
-        !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"folder", u"clock",
-                           u"random", u"seed"})) {
+        !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"linger", u"folder",
+                           u"clock", u"random", u"seed"})) {
         // An event takes the answers written after it: it runs only when the next event or
         // show line, or the end of the script, is reached.
         runPendingEvent();
@@ -180,6 +193,9 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
     } else if (command == u"file") {
         expectWords(words, 2, 2);
         services_.queueAnswer({K::File, absoluteFromCurrent(textWord(words, 1))});
+    } else if (command == u"linger") {
+        expectWords(words, 2, 2);
+        services_.queueAnswer({K::Linger, {}, wholeNumber(words[1], 0)});
     } else if (isOneOf(command, {u"folder", u"clock", u"random", u"seed"})) {
         environment(command, words);
     } else if (command == u"show") {

@@ -1,7 +1,7 @@
 #include "script/showtable.h"
 
-#include "script/valueformat.h"
 #include "program/program.h"
+#include "script/valueformat.h"
 
 #include <functional>
 #include <utility>
@@ -61,7 +61,7 @@ const QList<std::pair<QString, VariablePrinter>>& variablePrinters() {
         {QStringLiteral("FlashCards.Drandom"),
          [](const Program& p) { return boolValue(p.flash.Drandom); }},
         {QStringLiteral("FlashCards.Lastnum"),
-         [](const Program& p) { return number(p.flash.Lastnum); }},
+         [](const Program& p) { return number(p.store.Lastnum); }},
         {QStringLiteral("FlashCards.focus"), [](const Program& p) { return p.flash.focus(); }},
     };
     return table;

@@ -2,6 +2,8 @@
 
 #include "program/controlmodel.h"
 
+#include <algorithm>
+
 VirtualTimers::VirtualTimers(QList<ControlModel*> timers, std::function<void(ControlModel*)> fire,
                              std::function<bool(ControlModel*)> canFire)
     : fire_(std::move(fire)), canFire_(std::move(canFire)) {
@@ -65,11 +67,12 @@ VirtualTimers::Timer* VirtualTimers::nextDue(qint64 until) {
 void VirtualTimers::advance(qint64 ms) {
     const qint64 until = now_ + ms;
     while (Timer* timer = nextDue(until)) {
-        now_ = timer->countFrom + timer->control->interval();
+        // A firing's handler may itself let time pass (a box that lingers): time never runs back.
+        now_ = std::max(now_, timer->countFrom + timer->control->interval());
         timer->countFrom = now_;
         fire_(timer->control);
     }
-    now_ = until;
+    now_ = std::max(now_, until);
     // A timer that could not fire (its window closed) does not catch up on missed firings
     // later: it counts afresh from the end of this wait.
     for (Timer& timer : timers_) {

@@ -36,7 +36,8 @@ struct ListStore {
     QString Vocquestion;
     ListArray Answers;  // accepted alternatives of the question being asked
     bool Flashopen = false;
-    CardArray Shownlist;
+    CardArray Shownlist;      // cards of the flash cards' random cycle, slots 1..Listsize - 1
+    int Lastnum = 0;          // the next slot of Shownlist to be written
     bool Searchwords = true;  // search the first column (true) or the second (false)
     ListArray Searchresults;
 

@@ -1,0 +1,168 @@
+// The flash card window by hand: load and unload, Next, Back, Flip, Choose a Card, Reverse
+// Display, and the choice between the random and the list order of the timed display.
+
+#include "flash/flashcards.h"
+
+#include "program/program.h"
+#include "store/number.h"
+
+namespace {
+
+// An entry's text, or the empty text for an entry the list does not hold: the window never
+// reads past the list, whatever changed it.
+const QString& entryText(const ListArray& column, int entry) {
+    static const QString none;
+    return column.contains(entry) ? column[entry] : none;
+}
+
+void loadWindow(Program& program) {
+    FlashFormModel& flash = program.flash;
+    const ListStore& store = program.store;
+    flash.Currentnum = 1;
+    flash.Drandom = false;
+    const QString& word = entryText(store.Wordlist, 1);
+    flash.lbldisplay->setFontSize(cardFontSize(word.size()));
+    flash.lbldisplay->setCaption(word);
+    flash.Disp = true;
+    flash.lbltype->setCaption(store.Vocname);
+    flash.lblelement->setCaption(QStringLiteral("Element 1"));
+    program.store.Lastnum = 1;
+    flash.Kind = true;
+}
+
+void next(Program& program) {
+    FlashFormModel& flash = program.flash;
+    flash.Currentnum = flash.Currentnum < program.store.Listsize ? flash.Currentnum + 1 : 1;
+    showElementNumber(program);
+    flash.Disp = false;
+    Fontset(program);
+    flash.setFocus(flash.cmdflip);
+}
+
+void back(Program& program) {
+    FlashFormModel& flash = program.flash;
+    flash.Currentnum = flash.Currentnum == 1 ? program.store.Listsize : flash.Currentnum - 1;
+    flash.Disp = false;
+    showElementNumber(program);
+    Fontset(program);
+    // Refused while the timed display runs, Flip being disabled then: the focus stays.
+    flash.setFocus(flash.cmdflip);
+}
+
+void flip(Program& program) {
+    Fontset(program);
+    program.flash.setFocus(program.flash.cmdnext);
+}
+
+void chooseCard(Program& program) {
+    FlashFormModel& flash = program.flash;
+    for (;;) {
+        const std::optional<QString> answer = program.services.input(
+            QStringLiteral("Enter in the number of the card you wish to go to. Choose a number "
+                           "from 1 to ") +
+                QString::number(program.store.Listsize),
+            QStringLiteral("Choosing a card"));
+        if (!answer) {
+            return;
+        }
+        // The value itself must lie in range, before rounding: 0.6 and 5.4 are asked again
+        // on a list of five.
+        const std::optional<Number> number = Number::parse(*answer);
+        if (number && *number >= Number::fromInt(1) &&
+            *number <= Number::fromInt(program.store.Listsize)) {
+            flash.Currentnum = number->rounded().toInt().value_or(1);
+            break;
+        }
+    }
+    showElementNumber(program);
+    flash.Disp = false;
+    Fontset(program);
+}
+
+void reverseDisplay(Program& program) {
+    FlashFormModel& flash = program.flash;
+    flash.Kind = !flash.Kind;
+    flash.Disp = false;
+    Fontset(program);
+}
+
+void chooseRandomOrder(Program& program) {
+    program.flash.Drandom = true;
+    program.flash.Option2->setValue(false);
+    refillShownlist(program);
+}
+
+void chooseListOrder(Program& program) {
+    program.flash.Drandom = false;
+    program.flash.Option1->setValue(false);
+}
+
+}  // namespace
+
+int cardFontSize(qsizetype length) {
+    if (length < 160) {
+        return 24;
+    }
+    if (length < 234) {
+        return 20;
+    }
+    if (length < 420) {
+        return 16;
+    }
+    if (length < 702) {
+        return 12;
+    }
+    return 8;
+}
+
+void Fontset(Program& program) {
+    FlashFormModel& flash = program.flash;
+    const ListStore& store = program.store;
+    // The word is the first side when Kind is true, the second side otherwise.
+    const bool showsWord = flash.Kind != flash.Disp;
+    const QString& text = entryText(showsWord ? store.Wordlist : store.Deflist, flash.Currentnum);
+    flash.lbldisplay->setFontSize(cardFontSize(text.size()));
+    flash.lbldisplay->setCaption(text);
+    flash.lbltype->setCaption(showsWord ? store.Vocname : store.Defname);
+    flash.Disp = !flash.Disp;
+}
+
+void showElementNumber(Program& program) {
+    program.flash.lblelement->setCaption(QStringLiteral("Element ") +
+                                         QString::number(program.flash.Currentnum));
+}
+
+void showFirstCard(Program& program) {
+    FlashFormModel& flash = program.flash;
+    flash.Currentnum = 1;
+    flash.Disp = false;
+    flash.lblelement->setCaption(QStringLiteral("Element 1"));
+    Fontset(program);
+}
+
+void showFirstFlashCard(Program& program) {
+    if (program.store.Flashopen && program.store.Listsize > 1) {
+        showFirstCard(program);
+    }
+}
+
+void refillShownlist(Program& program) {
+    ListStore& store = program.store;
+    store.Shownlist.resizeClearing(store.Listsize - 1);
+    for (int slot = 1; slot < store.Listsize; ++slot) {
+        store.Shownlist.set(slot, program.flash.Currentnum);
+    }
+}
+
+void installCardHandlers(Program& program) {
+    FlashFormModel& flash = program.flash;
+    program.onLoad(flash, [&program] { loadWindow(program); });
+    // Closing needs nothing of its own: the program clears Flashopen and stops the timers.
+    program.onClick(flash.cmdnext, [&program] { next(program); });
+    program.onClick(flash.cmdback, [&program] { back(program); });
+    program.onClick(flash.cmdflip, [&program] { flip(program); });
+    program.onClick(flash.cmdchoose, [&program] { chooseCard(program); });
+    program.onClick(flash.cmddisplay, [&program] { reverseDisplay(program); });
+    program.onClick(flash.Option1, [&program] { chooseRandomOrder(program); });
+    program.onClick(flash.Option2, [&program] { chooseListOrder(program); });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Program;
+
+// The flash card window's routines shared by its card handlers, its timed display, and loading.
+
+// Font size in points of lbldisplay for a text of that many characters: the longer the text, the
+// smaller the size, so that a long definition still fits the card.
+int cardFontSize(qsizetype length);
+
+// Shows the side of card Currentnum that Disp selects (its text in lbldisplay at the size its
+// length selects, the column's name in lbltype), then inverts Disp.
+void Fontset(Program& program);
+
+// "Element " and Currentnum in lblelement.
+void showElementNumber(Program& program);
+
+// Card 1, first side up, "Element 1".
+void showFirstCard(Program& program);
+
+// A load brings an open flash card window to card 1 of the new list, first side up, when the
+// new list has two entries or more; timers, intervals, direction and order mode stay.
+void showFirstFlashCard(Program& program);
+
+// Starts a cycle of the random order: Shownlist anew with the bounds 0 to Listsize - 1, every
+// slot from 1 holding the current card. Lastnum is left to the caller.
+void refillShownlist(Program& program);
+
+// Moves Currentnum to the next card of the timed display: list order, or a random draw
+// without repeats within a cycle while Drandom is true.
+void timedAdvance(Program& program);
+
+// Brings an open window in line with a list that changed under it (see listfollowing.cpp).
+void followListChanges(Program& program);
+
+// The handlers of each file, put into the program's table by installFlashCommands.
+void installCardHandlers(Program& program);
+void installTimedDisplay(Program& program);
