@@ -4,9 +4,11 @@
 // Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
-#include "store/liststore.h"
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
+#include "store/liststore.h"
 #include "widgets/mainwindow.h"
 #include "wordnetlist.h"
 
@@ -18,37 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <vector>
 
 namespace {
-
-// Answers the input boxes from a queue and takes every message box without a word.
-class QueuedServices : public Services {
-public:
-    std::deque<QString> answers;
-    int messages = 0;
-
-    void message(const QString&, const std::optional<QString>&) override { ++messages; }
-    bool askYesNo(const QString&) override { return true; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<QString> openFile(const FileDialogSetup&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogSetup&) override { return std::nullopt; }
-    QString currentDate() override { return QStringLiteral("1/1/2024"); }
-    QString currentTime() override { return QStringLiteral("12:00:00 PM"); }
-    void seedRandomFromClock() override {}
-    double randomFraction() override { return 0.5; }
-    QString programFolder() override { return QStringLiteral("."); }
-    void endProgram() override {}
-};
 
 void loadInto(ListStore& store, const BenchList& list) {
     const int size = int(list.words.size());
@@ -96,8 +71,13 @@ int main(int argc, char** argv) {
                      kMaxListsize);
         return 1;
     }
-    QueuedServices services;
+    // Yes to every question, each input box answered from the queue; nothing recorded, so that
+    // the figures are the handlers' alone.
+    FakeServices services;
+    services.unqueuedYesNoIsYes = true;
+    services.recording = false;
     Program program(services);
+    installCommands(program);
     program.startUp();
     enableListCommands(program);
     ListStore& store = program.store;
@@ -141,7 +121,7 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1-%1").arg(size)};
+            services.inputs = {QStringLiteral("1-%1").arg(size)};
         },
         [&] { program.click(program.main.cmdsubtract); });
     const int leftAfterRange = store.Listsize;
@@ -155,9 +135,9 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1000")};
+            services.inputs = {QStringLiteral("1000")};
             for (int number : scattered) {
-                services.answers.push_back(QString::number(number));
+                services.inputs.push_back(QString::number(number));
             }
         },
         [&] { program.click(program.main.cmdsubtract); });
