@@ -1,6 +1,8 @@
 // Quillory: a drill program for learning lists of paired items.
 
 #include "program/program.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 #include "widgets/mainwindow.h"
 #include "widgets/pictures.h"
 #include "widgets/qtservices.h"
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
     program.startUp();
 
     MainWindow window(program);
+    // Hidden until Flash Cards opens it.
+    const std::unique_ptr<FormWindow> flashCards = makeFlashCardWindow(program);
     window.show();
     return app.exec();
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-TimerBinding::TimerBinding(Program& program, ControlModel* timer, QObject* parent)
-    : QObject(parent), program_(program), model_(timer) {
+TimerBinding::TimerBinding(Program& program, ControlModel* timer, int shortestTick, QObject* parent)
+    : QObject(parent), program_(program), model_(timer), shortestTick_(shortestTick) {
     timer_.setObjectName(timer->name());
     timer_.setTimerType(Qt::PreciseTimer);
     connect(model_, &ControlModel::changed, this, [this](ControlProperty property) {
@@ -19,7 +19,7 @@ TimerBinding::TimerBinding(Program& program, ControlModel* timer, QObject* paren
 
 void TimerBinding::update() {
     if (model_->enabled() && model_->interval() > 0) {
-        timer_.start(std::max(model_->interval(), kShortestTick));
+        timer_.start(std::max(model_->interval(), shortestTick_));
     } else {
         timer_.stop();
     }

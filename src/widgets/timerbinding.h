@@ -6,18 +6,21 @@
 class ControlModel;
 class Program;
 
-// Runs a timer of a window model on a QTimer: while the model's timer is enabled with an
-// interval above 0 the QTimer runs, and each timeout is delivered as the timer's tick. Enabling
-// it or changing its interval starts the count afresh.
+// Runs a timer of a window model on a precise QTimer: while the model's timer is enabled with
+// an interval above 0 the QTimer runs, and each timeout is delivered as the timer's tick.
+// Enabling it or changing its interval starts the count afresh. Precise, because the flash
+// cards' sides must change F and S apart, not up to 5 % off as a coarse timer allows.
 class TimerBinding : public QObject {
     Q_OBJECT
 public:
-    // A 1 ms timer would race through the fireworks' 225 steps in a blink where the toolkit fires
-    // timers that fast; a tick at about the display's pace keeps the flight visible for a few
-    // seconds. The model keeps the interval it was given.
-    static constexpr int kShortestTick = 15;
+    // The celebration's timers: a 1 ms timer would race through the fireworks' 225 steps in a
+    // blink where the toolkit fires timers that fast; a tick at about the display's pace keeps
+    // the flight visible for a few seconds. The model keeps the interval it was given.
+    static constexpr int kCelebrationShortestTick = 15;
 
-    TimerBinding(Program& program, ControlModel* timer, QObject* parent = nullptr);
+    // The QTimer runs at the model's interval, or at shortestTick when that is longer.
+    TimerBinding(Program& program, ControlModel* timer, int shortestTick,
+                 QObject* parent = nullptr);
 
     const QTimer& timer() const { return timer_; }
 
@@ -26,5 +29,6 @@ private:
 
     Program& program_;
     ControlModel* model_;
+    int shortestTick_;
     QTimer timer_;
 };
