@@ -9,7 +9,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class FileSystem;
 
 // Why an event ran nothing ("cmdask is disabled", "FlashCards is not open"); empty when it ran.
 using IgnoredReason = std::optional<QString>;
@@ -27,6 +30,8 @@ public:
     ListStore store;
     MainFormModel main;
     FlashFormModel flash;
+    // The file system that Load List and the saves use: the disk, unless a test puts in another.
+    std::shared_ptr<FileSystem> fileSystem;
 
     // The main window's load handler; runs once, before any event.
     void startUp();
