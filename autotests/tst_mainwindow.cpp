@@ -374,7 +374,7 @@ void TestMainWindow::timersTickThroughTheProgram() {
     QVERIFY(binding->timer().isActive());
     // The model keeps its 1 ms; the window ticks at about the display's pace.
     QCOMPARE(timer->interval(), 1);
-    QCOMPARE(binding->timer().interval(), TimerBinding::kShortestTick);
+    QCOMPARE(binding->timer().interval(), TimerBinding::kCelebrationShortestTick);
     QTRY_VERIFY(ticks >= 3);
 
     timer->setInterval(500);

@@ -9,7 +9,7 @@
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
-#include "files/listsaving.h"
+#include "list/mainform.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -65,8 +65,10 @@ struct SaveFixture {
         newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
     }
 
-    // Runs Save List over the list file with Yes to the question; returns the boxes shown.
-    QStringList save(FileSystem& fileSystem) {
+    // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) and
+    // answers the Save dialog with the list file and the question with Yes, with fileSystem in
+    // place of the disk when given; returns the boxes shown.
+    QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false) {
         FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
@@ -74,9 +76,28 @@ struct SaveFixture {
         Program program(services);
         installCommands(program);
         program.startUp();
-        program.store.Defquestion = QStringLiteral("Q?");
-        program.store.Vocquestion = QStringLiteral("V?");
-        saveList(program, fileSystem, 2, words, definitions);
+        if (fileSystem) {
+            program.fileSystem = fileSystem;
+        }
+        ListStore& store = program.store;
+        store.Defquestion = QStringLiteral("Q?");
+        store.Vocquestion = QStringLiteral("V?");
+        ControlModel* command = program.main.cmdsave;
+        if (missed) {
+            store.Nummissed = 2;
+            store.Missedwords = words;
+            store.Misseddefs = definitions;
+            setMissedCommandsEnabled(program, true);
+            command = program.main.cmdisave;
+        } else {
+            store.Listsize = 2;
+            store.Wordlist = words;
+            store.Deflist = definitions;
+            enableListCommands(program);
+        }
+        if (const IgnoredReason ignored = program.click(command)) {
+            services.boxes << QStringLiteral("ignored: ") + *ignored;
+        }
         return services.boxes;
     }
 
@@ -205,35 +226,39 @@ void TestSaveFaults::initTestCase() {
 }
 
 void TestSaveFaults::everyOperationMayFail_data() {
+    QTest::addColumn<bool>("missed");
     QTest::addColumn<bool>("earlierBackups");
     QTest::addColumn<int>("failAt");
-    for (const bool earlierBackups : {true, false}) {
+    for (const auto& [missed, earlierBackups] :
+         {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
         // A run where nothing fails tells which operations one save performs.
         SaveFixture fixture(earlierBackups);
-        FailingFileSystem fileSystem;
-        const QStringList boxes = fixture.save(fileSystem);
+        const auto fileSystem = std::make_shared<FailingFileSystem>();
+        const QStringList boxes = fixture.save(fileSystem, missed);
         QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
         QCOMPARE(contentOf(fixture.listPath), fixture.newList);
         QCOMPARE(contentOf(fixture.slotPath), kOldList);
         QCOMPARE(contentOf(fixture.logPath), fixture.logAfter);
-        QVERIFY(fileSystem.performed.size() >= 12);
-        for (int n = 1; n <= fileSystem.performed.size(); ++n) {
+        QVERIFY(fileSystem->performed.size() >= 12);
+        for (int n = 1; n <= fileSystem->performed.size(); ++n) {
             const QString operation =
-                QString(fileSystem.performed[n - 1]).replace(fixture.root.path(), QString());
-            QTest::addRow("%s, %d: %s", earlierBackups ? "earlier backups" : "first backup", n,
+                QString(fileSystem->performed[n - 1]).replace(fixture.root.path(), QString());
+            QTest::addRow("%s, %s, %d: %s", missed ? "cmdisave" : "cmdsave",
+                          earlierBackups ? "earlier backups" : "first backup", n,
                           qPrintable(operation))
-                << earlierBackups << n;
+                << missed << earlierBackups << n;
         }
     }
 }
 
 void TestSaveFaults::everyOperationMayFail() {
+    QFETCH(bool, missed);
     QFETCH(bool, earlierBackups);
     QFETCH(int, failAt);
     SaveFixture fixture(earlierBackups);
-    FailingFileSystem fileSystem;
-    fileSystem.failAt = failAt;
-    const QStringList boxes = fixture.save(fileSystem);
+    const auto fileSystem = std::make_shared<FailingFileSystem>();
+    fileSystem->failAt = failAt;
+    const QStringList boxes = fixture.save(fileSystem, missed);
     QCOMPARE(fixture.brokenInvariant(boxes), QString());
 }
 
@@ -247,8 +272,7 @@ void TestSaveFaults::backupFolderCannotBeMade() {
     fixture.logPath = fixture.backupFolder + "/BackupLogs.txt";
     fixture.slotPath = fixture.backupFolder + "/Backup1.qlf";
     qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.root.filePath("plain-file/data")));
-    DiskFileSystem disk;
-    const QStringList boxes = fixture.save(disk);
+    const QStringList boxes = fixture.save();
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
     QCOMPARE(fixture.brokenInvariant(boxes), QString());
     QCOMPARE(contentOf(fixture.listPath), kOldList);
@@ -263,8 +287,7 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
     SaveFixture fixture(false);
     put(fixture.root.filePath("plain-file"), "not a folder");
     fixture.programFolder = fixture.root.filePath("plain-file/program");
-    DiskFileSystem disk;
-    const QStringList boxes = fixture.save(disk);
+    const QStringList boxes = fixture.save();
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
     const QString backups = userData_.filePath("Quillory/Quillory/Backup");
     QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
@@ -285,8 +308,7 @@ void TestSaveFaults::fileSizeLimit() {
         if (::setrlimit(RLIMIT_FSIZE, &size) != 0) {
             return QStringLiteral("skip: setrlimit is not permitted");
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
         }
@@ -333,8 +355,7 @@ void TestSaveFaults::fullDisk() {
         fixture.newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
                                          fixture.words, fixture.definitions);
         fill(small);
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
         }
@@ -355,8 +376,7 @@ void TestSaveFaults::readOnlyListFolder() {
         if (QString reason = mountReadOnly(folderOf(fixture.listPath)); !reason.isEmpty()) {
             return reason;
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced");
         }
@@ -385,8 +405,7 @@ void TestSaveFaults::readOnlyProgramFolder() {
         if (QString reason = mountReadOnly(fixture.programFolder); !reason.isEmpty()) {
             return reason;
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (boxes.last() != QStringLiteral("message \"Saved!\"")) {
             return boxes.join(" / ");
         }

@@ -62,6 +62,20 @@ struct Saving {
     }
 };
 
+// The bytes this process has read from files so far (the kernel's count, rchar), or -1.
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: ")) {
+            return line.mid(7).toLongLong();
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 class TestUnusualFiles : public QObject {
@@ -170,7 +184,10 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
     program.startUp();
     DiskFileSystem disk;
     loadList(program, disk);
+    const qint64 readBefore = bytesReadSoFar();
     loadList(program, disk);
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QVERIFY2(read >= 0 && read < 1024 * 1024, qPrintable(QString::number(read)));
     QCOMPARE(services.messages(),
              QStringList({QStringLiteral("message \"Loaded!\""),
                           "message \"The file " + huge +

@@ -4,6 +4,7 @@
 // Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
+#include "benchsupport.h"
 #include "commands/commands.h"
 #include "fakeservices.h"
 #include "list/mainform.h"
@@ -24,31 +25,6 @@
 #include <vector>
 
 namespace {
-
-void loadInto(ListStore& store, const BenchList& list) {
-    const int size = int(list.words.size());
-    store.Listsize = size;
-    store.Wordlist.resizeClearing(size);
-    store.Deflist.resizeClearing(size);
-    for (int k = 1; k <= size; ++k) {
-        store.Wordlist.set(k, list.words[k - 1]);
-        store.Deflist.set(k, list.definitions[k - 1]);
-    }
-}
-
-// The fastest of several runs, in milliseconds; prepare runs untimed before each.
-double fastestMs(int runs, const std::function<void()>& prepare,
-                 const std::function<void()>& measured) {
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        measured();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 int plainHits(const ListArray& column, int listsize, const QString& needle) {
     int hits = 0;

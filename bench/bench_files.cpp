@@ -205,12 +205,9 @@ int main(int argc, char** argv) {
     // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
     qsizetype written = 0;
     Contender formatting{nothing, [&] {
-                             writeSavedList(ListNames::of(store), store.Listsize, store.Wordlist,
-                                            store.Deflist,
-                                            [&written](QByteArrayView part) -> FileFailure {
-                                                written += part.size();
-                                                return std::nullopt;
-                                            });
+                             written = savedListBytes(ListNames::of(store), store.Listsize,
+                                                      store.Wordlist, store.Deflist)
+                                           .size();
                          }};
     runInterleaved(kRounds, folder,
                    {&saveFloor, &syncedFloor, &overFloor, &saveNew, &saveOver, &formatting});

@@ -2,6 +2,8 @@
 
 #include "commands/commands.h"
 #include "program/program.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 #include "widgets/mainwindow.h"
 #include "widgets/pictures.h"
 #include "widgets/qtservices.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
     program.startUp();
 
     MainWindow window(program);
+    // Hidden until Flash Cards opens it.
+    const std::unique_ptr<FormWindow> flashCards = makeFlashCardWindow(program);
     window.show();
     return app.exec();
 }

@@ -64,36 +64,6 @@ public:
         return std::nullopt;
     }
 
-    enum class KernelCopy { Done, Unsupported, Failed };
-
-    // Copies the rest of the source file into this one inside the kernel (a reflink where the
-    // file system shares blocks). Unsupported, with nothing copied, across file systems that
-    // cannot do it; the caller then copies through memory.
-    KernelCopy copyFrom(int source, QString& reason) {
-        bool copiedAny = false;
-        for (;;) {
-            const ssize_t copied =
-                ::copy_file_range(source, nullptr, file_.handle(), nullptr, 1 << 30, 0);
-            if (copied > 0) {
-                copiedAny = true;
-                continue;
-            }
-            if (copied == 0) {
-                return KernelCopy::Done;
-            }
-            if (errno == EINTR) {
-                continue;
-            }
-            if (!copiedAny && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                               errno == EOPNOTSUPP || errno == EBADF)) {
-                return KernelCopy::Unsupported;
-            }
-            reason = systemReason(errno);
-            file_.cancelWriting();
-            return KernelCopy::Failed;
-        }
-    }
-
     FileFailure commit() override {
         if (!file_.commit()) {
             return file_.errorString();
@@ -109,6 +79,10 @@ private:
 
 QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
+}
+
+bool DiskFileSystem::exists(const QString& path) {
+    return QFileInfo::exists(path);
 }
 
 bool DiskFileSystem::isFile(const QString& path) {
@@ -133,28 +107,22 @@ bool DiskFileSystem::sameFile(const QString& a, const QString& b) {
 }
 
 FileFailure DiskFileSystem::makeFolder(const QString& path) {
-    // Find the deepest folder that exists, then create the rest one by one, so that the reason
-    // for a failure is the system's own ("Not a directory").
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // The folders about to be made: their entries in the folders above are put on disk after.
     QStringList missing;
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    while (!QFileInfo(existing).isDir()) {
-        missing.prepend(existing);
-        const QString parent = QFileInfo(existing).absolutePath();
-        if (parent == existing) {
-            break;
-        }
-        existing = parent;
+    for (QString step = folder; !QFileInfo(step).isDir() && step != folderOf(step);
+         step = folderOf(step)) {
+        missing << step;
     }
-    for (const QString& folder : missing) {
-        if (::mkdir(nativePath(folder).constData(), 0777) != 0 && errno != EEXIST) {
-            return systemReason(errno);
-        }
-        if (FileFailure failure = syncFolder(QFileInfo(folder).absolutePath())) {
+    // QDir gives no reason, but leaves the system's reason for the step that failed in errno.
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        return systemReason(errno != 0 ? errno : EEXIST);
+    }
+    for (const QString& made : missing) {
+        if (FileFailure failure = syncFolder(folderOf(made))) {
             return failure;
         }
-    }
-    if (!QFileInfo(path).isDir()) {
-        return systemReason(EEXIST);
     }
     return std::nullopt;
 }
@@ -184,12 +152,18 @@ FileFailure readUpTo(const QString& path, qint64 maxSize, QByteArray& bytes) {
 }  // namespace
 
 FileFailure DiskFileSystem::readFile(const QString& path, qint64 maxSize, QByteArray& bytes) {
+    const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
+    // A regular file says its size: one too large is refused unread. The read below stops at
+    // the limit all the same, for a file that grows meanwhile or whose size says nothing.
+    if (const QFileInfo info(path); info.isFile() && info.size() > maxSize) {
+        return tooLarge;
+    }
     if (FileFailure failure = readUpTo(path, maxSize, bytes)) {
         return failure;
     }
     if (bytes.size() > maxSize) {
         bytes.clear();
-        return QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
+        return tooLarge;
     }
     return std::nullopt;
 }
@@ -204,17 +178,6 @@ FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return file.errorString();
-    }
-    if (auto* saveFile = dynamic_cast<SaveFileNewFile*>(&target)) {
-        QString reason;
-        switch (saveFile->copyFrom(file.handle(), reason)) {
-            case SaveFileNewFile::KernelCopy::Done:
-                return std::nullopt;
-            case SaveFileNewFile::KernelCopy::Failed:
-                return reason;
-            case SaveFileNewFile::KernelCopy::Unsupported:
-                break;
-        }
     }
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {

@@ -31,6 +31,8 @@ public:
     virtual ~FileSystem() = default;
 
     // Questions that cannot fail: an unreadable entry counts as absent.
+    // Anything stands at path: a file, a folder, a device, a pipe (links are followed).
+    virtual bool exists(const QString& path) = 0;
     virtual bool isFile(const QString& path) = 0;
     virtual bool isFolder(const QString& path) = 0;
     virtual bool canWriteIn(const QString& folder) = 0;
@@ -44,7 +46,8 @@ public:
     virtual FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
     // The first maxSize bytes of the file, or all of a shorter one.
     virtual FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
-    // Streams the whole file at path into a new file.
+    // Streams the whole file at path into a new file, a megabyte at a time, through the new
+    // file's checked writes.
     virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
     virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
     // The folder's own entries (files renamed into it) reach the disk.
@@ -56,6 +59,7 @@ public:
 // truncated file after a short write or a failed flush.
 class DiskFileSystem : public FileSystem {
 public:
+    bool exists(const QString& path) override;
     bool isFile(const QString& path) override;
     bool isFolder(const QString& path) override;
     bool canWriteIn(const QString& folder) override;

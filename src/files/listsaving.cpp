@@ -33,25 +33,18 @@ struct StagedFile {
     }
 };
 
-// Writes a new file for path through write, without putting it in place yet.
-using Writing = std::function<FileFailure(const ByteSink& sink)>;
-
-FileFailure stageWritten(FileSystem& fileSystem, const QString& path, const Writing& write,
-                         StagedFile& staged) {
-    if (FileFailure failure = staged.open(fileSystem, path)) {
-        return failure;
-    }
-    NewFile& file = *staged.file;
-    if (FileFailure failure = write([&file](QByteArrayView bytes) { return file.write(bytes); })) {
-        return failure;
-    }
-    return file.sync();
-}
+// The bytes of the new list, made once they are needed.
+using ListBytes = std::function<QByteArray()>;
 
 FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
                        StagedFile& staged) {
-    return stageWritten(
-        fileSystem, path, [&bytes](const ByteSink& sink) { return sink(bytes); }, staged);
+    if (FileFailure failure = staged.open(fileSystem, path)) {
+        return failure;
+    }
+    if (FileFailure failure = staged.file->write(bytes)) {
+        return failure;
+    }
+    return staged.file->sync();
 }
 
 FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QString& path,
@@ -67,17 +60,17 @@ FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QStri
 
 class ListSaver {
 public:
-    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, Writing writeList)
+    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, ListBytes listBytes)
         : services_(program.services),
           fileSystem_(fileSystem),
           programFolder_(program.services.programFolder()),
           path_(path),
-          writeList_(std::move(writeList)) {}
+          listBytes_(std::move(listBytes)) {}
 
     // Writes a file where none was: no question, no backup.
     void saveAsNew() {
         StagedFile list;
-        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
+        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
             return failed(QStringLiteral("the file could not be written"), *failure);
         }
         if (FileFailure failure = list.file->commit()) {
@@ -143,7 +136,7 @@ public:
                 stageBytes(fileSystem_, logPath, writeBackupLog(choice.updated), newLog)) {
             return failed(logWhat, *failure);
         }
-        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
+        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
             return failed(listWhat, *failure);
         }
         if (FileFailure failure = slot.file->commit()) {
@@ -213,7 +206,7 @@ private:
     FileSystem& fileSystem_;
     QString programFolder_;
     QString path_;
-    Writing writeList_;
+    ListBytes listBytes_;
     bool replacing_ = false;
 };
 
@@ -227,9 +220,17 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     const ListNames names = ListNames::of(program.store);
-    ListSaver saver(program, fileSystem, *path, [&](const ByteSink& sink) {
-        return writeSavedList(names, count, words, definitions, sink);
-    });
+    ListSaver saver(program, fileSystem, *path,
+                    [&] { return savedListBytes(names, count, words, definitions); });
+    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
+        // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
+        // file. A link to a regular file is saved through, as the file it points to.
+        services.message(
+            QStringLiteral("Saving to ") + *path +
+                QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
+            kErrorTitle);
+        return;
+    }
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
         return;

@@ -9,7 +9,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class FileSystem;
 
 // Why an event ran nothing ("cmdask is disabled", "FlashCards is not open"); empty when it ran.
 using IgnoredReason = std::optional<QString>;
@@ -28,6 +31,8 @@ public:
     ListStore store;
     MainFormModel main;
     FlashFormModel flash;
+    // The file system that Load List and the saves use: the disk, unless a test puts in another.
+    std::shared_ptr<FileSystem> fileSystem;
 
     // Runs the main window's load handler (see onLoad); once, before any event.
     void startUp();

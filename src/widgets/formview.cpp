@@ -153,8 +153,46 @@ PictureBox* FormView::addPicture(ControlModel* control, const QPixmap& picture, 
     return box;
 }
 
-TimerBinding* FormView::addTimer(ControlModel* control) {
-    return new TimerBinding(program_, control, this);
+TimerBinding* FormView::addTimer(ControlModel* control, int shortestTick) {
+    return new TimerBinding(program_, control, shortestTick, this);
+}
+
+void FormView::addControls(const ControlLook& look) {
+    for (ControlModel* control : form_.controls()) {
+        switch (control->kind()) {
+            case ControlKind::CommandButton:
+                addCommandButton(control);
+                break;
+            case ControlKind::OptionButton:
+                addOptionButton(control);
+                break;
+            case ControlKind::TextBox:
+                if (auto style = look.textDisplays.constFind(control);
+                    style != look.textDisplays.cend()) {
+                    addTextDisplay(control, *style);
+                } else {
+                    addLineEdit(control);
+                }
+                break;
+            case ControlKind::Label:
+                addLabel(control, look.labelFonts.value(control, controlFont()));
+                break;
+            case ControlKind::PictureBox:
+            case ControlKind::Image:
+                if (auto picture = look.pictures.constFind(control);
+                    picture != look.pictures.cend()) {
+                    addPicture(control, picture->pixmap, picture->fit, picture->draggable);
+                }
+                break;
+            case ControlKind::Timer:
+                addTimer(control, look.shortestTick);
+                break;
+            case ControlKind::Menu:
+            case ControlKind::MenuItem:
+                break;
+        }
+    }
+    arrange();
 }
 
 void FormView::arrange() {
