@@ -126,9 +126,8 @@ int main(int argc, char** argv) {
                 leftAfterScattered);
     std::printf("  floor: one list display    %8.3f ms\n\n", displayMs);
 
-    // Display List in the real window: the handler, the window's copy of the text into Text1
-    // and Text1's paint, beside a bare QPlainTextEdit set up like Text1 and given the text it
-    // shows.
+    // Display List in the real window: the handler, Text1's widget taking the model's text, and
+    // its paint, beside a bare QPlainTextEdit set up like Text1 and given the text it shows.
     loadInto(store, list);
     MainWindow window(program);
     window.show();

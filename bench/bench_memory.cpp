@@ -6,6 +6,7 @@
 // inherits the other's heap; the peak is the kernel's VmHWM. Runs on Qt's offscreen platform
 // unless another is asked for.
 
+#include "benchsupport.h"
 #include "commands/commands.h"
 #include "fakeservices.h"
 #include "list/mainform.h"
@@ -48,11 +49,7 @@ int showInWindow(const BenchList& list) {
     installCommands(program);
     program.startUp();
     enableListCommands(program);
-    ListStore& store = program.store;
-    const int size = int(list.words.size());
-    store.Listsize = size;
-    store.Wordlist.assign(QList<QString>{QString()} + list.words);
-    store.Deflist.assign(QList<QString>{QString()} + list.definitions);
+    loadInto(program.store, list);
     MainWindow window(program);
     window.show();
     QApplication::processEvents();

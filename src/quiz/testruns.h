@@ -11,8 +11,7 @@ class Program;
 void runOrderTest(Program& program, Direction direction);
 
 // randomtest.cpp, the random tests (cmdrand, cmdrand2): entries of a count or a range, drawn at
-// random without repeats, titled
-// "<questions still to come> questions to go!".
+// random without repeats, titled "<questions still to come> questions to go!".
 void runRandomTest(Program& program, Direction direction);
 
 // missedtests.cpp, the tests over incorrect answers (cmdincorrectd, cmdincorrectv): a count of

@@ -3,8 +3,8 @@
 #include <QString>
 
 // What a message box shows of a text: a text longer than a screen can show is cut, ending in
-// "…", and the whole text goes to the box's details area. Laying out a text of a megabyte
-// keeps a box from opening for seconds; the details area lays out its text only when asked.
+// "…", and the whole text goes to the box's details area, which shows only when asked for.
+// Laying out a text of a megabyte in the box itself kept it from opening for seconds.
 struct BoxText {
     QString shown;
     QString details;  // empty when the whole text is shown
