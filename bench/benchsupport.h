@@ -8,10 +8,18 @@
 #include "wordnetlist.h"
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <deque>
 #include <functional>
+
+// The benchmarks of windows run on Qt's offscreen platform unless another is asked for.
+inline void preferOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
 
 // Answers the input boxes from a queue and takes every message box without a word.
 class QueuedServices : public Services {
