@@ -5,6 +5,8 @@
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "benchsupport.h"
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
 #include "store/liststore.h"
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -44,8 +45,13 @@ int main(int argc, char** argv) {
                      kMaxListsize);
         return 1;
     }
-    QueuedServices services;
+    // Yes to every question, each input box answered from the queue; nothing recorded, so that
+    // the figures are the handlers' alone.
+    FakeServices services;
+    services.unqueuedYesNoIsYes = true;
+    services.recording = false;
     Program program(services);
+    installCommands(program);
     program.startUp();
     enableListCommands(program);
     ListStore& store = program.store;
@@ -89,7 +95,7 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1-%1").arg(size)};
+            services.inputs = {QStringLiteral("1-%1").arg(size)};
         },
         [&] { program.click(program.main.cmdsubtract); });
     const int leftAfterRange = store.Listsize;
@@ -103,9 +109,9 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1000")};
+            services.inputs = {QStringLiteral("1000")};
             for (int number : scattered) {
-                services.answers.push_back(QString::number(number));
+                services.inputs.push_back(QString::number(number));
             }
         },
         [&] { program.click(program.main.cmdsubtract); });

@@ -6,6 +6,8 @@
 // platform unless another is asked for.
 
 #include "benchsupport.h"
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
 #include "widgets/controlfont.h"
@@ -111,8 +113,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "need /usr/share/wordnet/data.noun (wordnet-base)\n");
         return 1;
     }
-    QueuedServices services;
+    FakeServices services;
+    services.recording = false;
     Program program(services);
+    installCommands(program);
     program.startUp();
     enableListCommands(program);
     ListStore& store = program.store;
@@ -212,5 +216,5 @@ int main(int argc, char** argv) {
                 meanPeriod, 100.0 * std::abs(meanPeriod - 2 * kSideMs) / (2 * kSideMs));
     std::printf("  worst lateness of a change %8.3f ms   (against the schedule; target <= 10 ms)\n",
                 worstLate);
-    return services.messages > 0 ? 0 : 1;
+    return services.lastMessage.isEmpty() ? 1 : 0;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// What the benchmarks that drive the handlers share: services that answer from a queue, a list
-// put into the store, and the fastest of several timed runs.
+// What the benchmarks that drive the handlers share: the offscreen platform, a list put into the
+// store, and the fastest of several timed runs.
 
-#include "program/services.h"
 #include "store/liststore.h"
 #include "wordnetlist.h"
 
@@ -11,7 +10,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 
 // The benchmarks of windows run on Qt's offscreen platform unless another is asked for.
@@ -20,32 +18,6 @@ inline void preferOffscreenPlatform() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 }
-
-// Answers the input boxes from a queue and takes every message box without a word.
-class QueuedServices : public Services {
-public:
-    std::deque<QString> answers;
-    int messages = 0;
-
-    void message(const QString&, const std::optional<QString>&) override { ++messages; }
-    bool askYesNo(const QString&) override { return true; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<QString> openFile(const FileDialogSetup&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogSetup&) override { return std::nullopt; }
-    QString currentDate() override { return QStringLiteral("1/1/2024"); }
-    QString currentTime() override { return QStringLiteral("12:00:00 PM"); }
-    void seedRandomFromClock() override {}
-    double randomFraction() override { return 0.5; }
-    QString programFolder() override { return QStringLiteral("."); }
-    void endProgram() override {}
-};
 
 inline void loadInto(ListStore& store, const BenchList& list) {
     const int size = int(list.words.size());

@@ -1,5 +1,6 @@
 // Quillory: a drill program for learning lists of paired items.
 
+#include "commands/commands.h"
 #include "program/program.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     QtServices services;
     Program program(services);
+    installCommands(program);
     program.startUp();
 
     MainWindow window(program);
