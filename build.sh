@@ -50,8 +50,9 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)"
     ;;
 bench)
+    # Only the programs: the bench_*_autogen folders beside them match the pattern too.
     for benchmark in build/bench/bench_*; do
-        if [[ -x $benchmark ]]; then
+        if [[ -f $benchmark && -x $benchmark ]]; then
             "$benchmark"
         fi
     done

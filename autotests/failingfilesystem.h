@@ -19,6 +19,7 @@ public:
         return performed.size() == failAt;
     }
 
+    bool exists(const QString& path) override { return disk_.exists(path); }
     bool isFile(const QString& path) override { return disk_.isFile(path); }
     bool isFolder(const QString& path) override { return disk_.isFolder(path); }
     bool canWriteIn(const QString& folder) override { return disk_.canWriteIn(folder); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/commands.h"
 #include "list/mainform.h"
 #include "modalscript.h"
 #include "program/program.h"
@@ -40,6 +41,7 @@ public:
     // show.
     bool open(const QList<Entry>& entries = {}) {
         program_ = std::make_unique<Program>(services_);
+        installCommands(*program_);
         program_->startUp();
         if (!entries.isEmpty()) {
             ListStore& store = program_->store;

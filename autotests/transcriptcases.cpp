@@ -36,6 +36,29 @@ std::optional<TranscriptCase::Path> nameLine(QStringView rest) {
     return TranscriptCase::Path{rest.toString(), std::nullopt};
 }
 
+using Kind = TranscriptCase::Path::Kind;
+
+// The special entries a case may set up and check afterwards: "@fifo NAME", "@device NAME",
+// "@link NAME "TARGET"". Nothing when the line is none of them; a reason when it is malformed.
+std::optional<std::optional<TranscriptCase::Path>> specialLine(QStringView line) {
+    for (const auto& [word, kind] :
+         {std::pair(u"@fifo ", Kind::Fifo), std::pair(u"@device ", Kind::Device),
+          std::pair(u"@link ", Kind::Link)}) {
+        const QStringView prefix(word);
+        if (!line.startsWith(prefix)) {
+            continue;
+        }
+        std::optional<TranscriptCase::Path> path = kind == Kind::Link
+                                                       ? fileLine(line.sliced(prefix.size()))
+                                                       : nameLine(line.sliced(prefix.size()));
+        if (path) {
+            path->kind = kind;
+        }
+        return path;
+    }
+    return std::nullopt;
+}
+
 bool isComment(QStringView line) {
     const QStringView trimmed = line.trimmed();
     return trimmed.isEmpty() || trimmed.startsWith(u'#');
@@ -87,6 +110,13 @@ TranscriptCaseFile parseTranscriptCases(const QString& text) {
                 current.fixtures.append(*fixture);
                 continue;
             }
+            if (const auto special = specialLine(line)) {
+                if (!*special) {
+                    return fail(number, QStringLiteral("malformed ") + line.toString());
+                }
+                current.fixtures.append(**special);
+                continue;
+            }
             if (line.startsWith(u"@dir ")) {
                 const auto fixture = nameLine(line.sliced(5));
                 if (!fixture) {
@@ -114,6 +144,12 @@ TranscriptCaseFile parseTranscriptCases(const QString& text) {
                 return fail(number, QStringLiteral("malformed @file line"));
             }
             current.afterward.append(*expectation);
+            section = Section::Afterward;
+        } else if (const auto special = specialLine(line)) {
+            if (!*special) {
+                return fail(number, QStringLiteral("malformed ") + line.toString());
+            }
+            current.afterward.append(**special);
             section = Section::Afterward;
         } else if (line.startsWith(u"@nofile ")) {
             const auto expectation = nameLine(line.sliced(8));

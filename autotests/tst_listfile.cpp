@@ -41,12 +41,13 @@ private slots:
     void roundTripsRandomLists();
     void decodes_data();
     void decodes();
+    void decodesFileStart_data();
+    void decodesFileStart();
     void writesUtf8WithoutBom();
     void writesEveryLengthAndPosition_data();
     void writesEveryLengthAndPosition();
-    void writesTextsLongerThanItsBuffer();
+    void writesLongTextsWhole();
     void writesLargeListsAsSmallOnes();
-    void largeListStopsAtTheFirstFailure();
 };
 
 void TestListFile::writesTheStandardLayout() {
@@ -244,6 +245,27 @@ void TestListFile::decodes() {
     QCOMPARE(decodeFileText(bytes), text);
 }
 
+void TestListFile::decodesFileStart_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole UTF-8") << QByteArray("caf\xc3\xa9") << QString::fromUtf8("café");
+    QTest::newRow("two-byte character cut") << QByteArray("\xc3\xa9\xc3") << QString::fromUtf8("é");
+    QTest::newRow("three-byte character cut") << QByteArray("ab\xe2\x82") << QStringLiteral("ab");
+    QTest::newRow("four-byte character cut")
+        << QByteArray("ab\xf0\x9f\x98") << QStringLiteral("ab");
+    QTest::newRow("Windows-1252 keeps every byte")
+        << QByteArray("caf\xe9 \x80") << QString::fromUtf8("café €");
+    QTest::newRow("a bad byte before the cut makes it Windows-1252")
+        << QByteArray("\xe9 \xc3") << QString::fromUtf8("é Ã");
+}
+
+void TestListFile::decodesFileStart() {
+    // The first bytes of a long file: only a character cut by the end of the read is left out.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeFileStart(bytes), text);
+}
+
 void TestListFile::writesUtf8WithoutBom() {
     const QByteArray file =
         savedListBytes({"Définitions", "Vocabulaire", "?", "?"}, 1, arrayOf({"€"}), arrayOf({"x"}));
@@ -264,8 +286,8 @@ void TestListFile::writesEveryLengthAndPosition_data() {
 }
 
 void TestListFile::writesEveryLengthAndPosition() {
-    // Plain ASCII runs of every length around the writer's blocks of eight, with one special
-    // character at every position (or none), must come out as UTF-8 with the quote doubled.
+    // Plain ASCII runs of every length, with one special character at every position (or
+    // none), must come out as UTF-8 with the quote doubled.
     QFETCH(QString, special);
     for (int length = 0; length <= 40; ++length) {
         for (int at = -1; at < length; ++at) {
@@ -283,10 +305,9 @@ void TestListFile::writesEveryLengthAndPosition() {
     }
 }
 
-void TestListFile::writesTextsLongerThanItsBuffer() {
-    // Texts far larger than the writer's buffer go out in pieces; runs of surrogate pairs
-    // starting at both parities put a pair across every possible cut, and quotes fall in
-    // between. All are written whole and read back equal.
+void TestListFile::writesLongTextsWhole() {
+    // Texts of hundreds of thousands of characters, runs of surrogate pairs starting at both
+    // parities with quotes in between, are written whole and read back equal.
     QString pairs;
     for (int i = 0; i < 100000; ++i) {
         pairs += i % 1009 == 0 ? QStringLiteral("\"") : QStringLiteral("😀");
@@ -302,9 +323,8 @@ void TestListFile::writesTextsLongerThanItsBuffer() {
 }
 
 void TestListFile::writesLargeListsAsSmallOnes() {
-    // A list of some megabytes, streamed in whole chunks, must be the same bytes as the texts
-    // written out one by one, whatever entry a chunk ends in: texts of every length with quotes,
-    // accents and surrogate pairs in them, and empty ones.
+    // A list of some megabytes must be the same bytes as the texts written out one by one:
+    // texts of every length with quotes, accents and surrogate pairs in them, and empty ones.
     QStringList words;
     QStringList definitions;
     largeList(words, definitions);
@@ -317,37 +337,6 @@ void TestListFile::writesLargeListsAsSmallOnes() {
         savedListBytes(kDefaultNames, int(words.size()), arrayOf(words), arrayOf(definitions));
     QCOMPARE(bytes.size(), expected.size());
     QVERIFY(bytes == expected);
-}
-
-void TestListFile::largeListStopsAtTheFirstFailure() {
-    // The bytes go out in whole 64 KiB chunks, only the last one shorter; when the sink fails,
-    // its failure is the answer and nothing more reaches it.
-    QStringList words;
-    QStringList definitions;
-    largeList(words, definitions);
-    const ListArray wordArray = arrayOf(words);
-    const ListArray definitionArray = arrayOf(definitions);
-    QList<qsizetype> chunks;
-    QCOMPARE(writeSavedList(kDefaultNames, int(words.size()), wordArray, definitionArray,
-                            [&chunks](QByteArrayView chunk) -> FileFailure {
-                                chunks << chunk.size();
-                                return std::nullopt;
-                            }),
-             FileFailure());
-    QVERIFY(chunks.size() > 20);
-    for (qsizetype k = 0; k + 1 < chunks.size(); ++k) {
-        QVERIFY2(chunks[k] % (64 * 1024) == 0, qPrintable(QString::number(chunks[k])));
-    }
-    for (const int failAt : {1, 2, 7, int(chunks.size()) / 2, int(chunks.size())}) {
-        int calls = 0;
-        const FileFailure failure = writeSavedList(
-            kDefaultNames, int(words.size()), wordArray, definitionArray,
-            [&](QByteArrayView) -> FileFailure {
-                return ++calls == failAt ? FileFailure(QStringLiteral("disk full")) : std::nullopt;
-            });
-        QCOMPARE(failure, FileFailure(QStringLiteral("disk full")));
-        QCOMPARE(calls, failAt);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -3,16 +3,19 @@
 // that was written holds the whole former content, and the failure is reported, never "Saved!".
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
-#include "files/listsaving.h"
-#include "recordingservices.h"
+#include "list/mainform.h"
 #include "program/program.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,17 +67,39 @@ struct SaveFixture {
         newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
     }
 
-    // Runs Save List over the list file with Yes to the question; returns the boxes shown.
-    QStringList save(FileSystem& fileSystem) {
-        RecordingServices services;
+    // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) and
+    // answers the Save dialog with the list file and the question with Yes, with fileSystem in
+    // place of the disk when given; returns the boxes shown.
+    QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false) {
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
-        program.store.Defquestion = QStringLiteral("Q?");
-        program.store.Vocquestion = QStringLiteral("V?");
-        saveList(program, fileSystem, 2, words, definitions);
+        if (fileSystem) {
+            program.fileSystem = fileSystem;
+        }
+        ListStore& store = program.store;
+        store.Defquestion = QStringLiteral("Q?");
+        store.Vocquestion = QStringLiteral("V?");
+        ControlModel* command = program.main.cmdsave;
+        if (missed) {
+            store.Nummissed = 2;
+            store.Missedwords = words;
+            store.Misseddefs = definitions;
+            setMissedCommandsEnabled(program, true);
+            command = program.main.cmdisave;
+        } else {
+            store.Listsize = 2;
+            store.Wordlist = words;
+            store.Deflist = definitions;
+            enableListCommands(program);
+        }
+        if (const IgnoredReason ignored = program.click(command)) {
+            services.boxes << QStringLiteral("ignored: ") + *ignored;
+        }
         return services.boxes;
     }
 
@@ -168,6 +193,16 @@ void fill(const QString& folder) {
     }
 }
 
+// The disk, with the copy of the replaced file into its slot taking a while: a save holds the
+// backup folder then, after reading the log and before writing it.
+class SlowCopyFileSystem : public FailingFileSystem {
+public:
+    FileFailure copyInto(const QString& path, NewFile& target) override {
+        ::usleep(500 * 1000);
+        return FailingFileSystem::copyInto(path, target);
+    }
+};
+
 #define QSKIP_OR_COMPARE(report)                            \
     do {                                                    \
         const QString outcome = (report);                   \
@@ -192,6 +227,10 @@ private slots:
     void fullDisk();
     void readOnlyListFolder();
     void readOnlyProgramFolder();
+    void twoProgramsSavingAtOnceKeepEveryBackup_data();
+    void twoProgramsSavingAtOnceKeepEveryBackup();
+    void busyBackupFolderSavesNothing();
+    void lockOfAnEndedProgramIsTakenOver();
 
 private:
     QTemporaryDir userData_;
@@ -203,35 +242,39 @@ void TestSaveFaults::initTestCase() {
 }
 
 void TestSaveFaults::everyOperationMayFail_data() {
+    QTest::addColumn<bool>("missed");
     QTest::addColumn<bool>("earlierBackups");
     QTest::addColumn<int>("failAt");
-    for (const bool earlierBackups : {true, false}) {
+    for (const auto& [missed, earlierBackups] :
+         {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
         // A run where nothing fails tells which operations one save performs.
         SaveFixture fixture(earlierBackups);
-        FailingFileSystem fileSystem;
-        const QStringList boxes = fixture.save(fileSystem);
+        const auto fileSystem = std::make_shared<FailingFileSystem>();
+        const QStringList boxes = fixture.save(fileSystem, missed);
         QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
         QCOMPARE(contentOf(fixture.listPath), fixture.newList);
         QCOMPARE(contentOf(fixture.slotPath), kOldList);
         QCOMPARE(contentOf(fixture.logPath), fixture.logAfter);
-        QVERIFY(fileSystem.performed.size() >= 12);
-        for (int n = 1; n <= fileSystem.performed.size(); ++n) {
+        QVERIFY(fileSystem->performed.size() >= 12);
+        for (int n = 1; n <= fileSystem->performed.size(); ++n) {
             const QString operation =
-                QString(fileSystem.performed[n - 1]).replace(fixture.root.path(), QString());
-            QTest::addRow("%s, %d: %s", earlierBackups ? "earlier backups" : "first backup", n,
+                QString(fileSystem->performed[n - 1]).replace(fixture.root.path(), QString());
+            QTest::addRow("%s, %s, %d: %s", missed ? "cmdisave" : "cmdsave",
+                          earlierBackups ? "earlier backups" : "first backup", n,
                           qPrintable(operation))
-                << earlierBackups << n;
+                << missed << earlierBackups << n;
         }
     }
 }
 
 void TestSaveFaults::everyOperationMayFail() {
+    QFETCH(bool, missed);
     QFETCH(bool, earlierBackups);
     QFETCH(int, failAt);
     SaveFixture fixture(earlierBackups);
-    FailingFileSystem fileSystem;
-    fileSystem.failAt = failAt;
-    const QStringList boxes = fixture.save(fileSystem);
+    const auto fileSystem = std::make_shared<FailingFileSystem>();
+    fileSystem->failAt = failAt;
+    const QStringList boxes = fixture.save(fileSystem, missed);
     QCOMPARE(fixture.brokenInvariant(boxes), QString());
 }
 
@@ -245,8 +288,7 @@ void TestSaveFaults::backupFolderCannotBeMade() {
     fixture.logPath = fixture.backupFolder + "/BackupLogs.txt";
     fixture.slotPath = fixture.backupFolder + "/Backup1.qlf";
     qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.root.filePath("plain-file/data")));
-    DiskFileSystem disk;
-    const QStringList boxes = fixture.save(disk);
+    const QStringList boxes = fixture.save();
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
     QCOMPARE(fixture.brokenInvariant(boxes), QString());
     QCOMPARE(contentOf(fixture.listPath), kOldList);
@@ -261,8 +303,7 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
     SaveFixture fixture(false);
     put(fixture.root.filePath("plain-file"), "not a folder");
     fixture.programFolder = fixture.root.filePath("plain-file/program");
-    DiskFileSystem disk;
-    const QStringList boxes = fixture.save(disk);
+    const QStringList boxes = fixture.save();
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
     const QString backups = userData_.filePath("Quillory/Quillory/Backup");
     QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
@@ -283,8 +324,7 @@ void TestSaveFaults::fileSizeLimit() {
         if (::setrlimit(RLIMIT_FSIZE, &size) != 0) {
             return QStringLiteral("skip: setrlimit is not permitted");
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
         }
@@ -331,8 +371,7 @@ void TestSaveFaults::fullDisk() {
         fixture.newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
                                          fixture.words, fixture.definitions);
         fill(small);
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
         }
@@ -353,8 +392,7 @@ void TestSaveFaults::readOnlyListFolder() {
         if (QString reason = mountReadOnly(folderOf(fixture.listPath)); !reason.isEmpty()) {
             return reason;
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced");
         }
@@ -383,8 +421,7 @@ void TestSaveFaults::readOnlyProgramFolder() {
         if (QString reason = mountReadOnly(fixture.programFolder); !reason.isEmpty()) {
             return reason;
         }
-        DiskFileSystem disk;
-        const QStringList boxes = fixture.save(disk);
+        const QStringList boxes = fixture.save();
         if (boxes.last() != QStringLiteral("message \"Saved!\"")) {
             return boxes.join(" / ");
         }
@@ -399,6 +436,102 @@ void TestSaveFaults::readOnlyProgramFolder() {
         return {};
     }));
     QDir(backups).removeRecursively();
+}
+
+void TestSaveFaults::twoProgramsSavingAtOnceKeepEveryBackup_data() {
+    QTest::addColumn<bool>("sameFile");
+    QTest::newRow("both over one file") << true;
+    QTest::newRow("over two files, one backup folder") << false;
+}
+
+void TestSaveFaults::twoProgramsSavingAtOnceKeepEveryBackup() {
+    // Two processes save over a file while sharing the backup folder; the first is still
+    // copying into its slot when the second starts. Each must back up what it replaces into a
+    // slot of its own: the log moves on by two, and no replaced list is lost.
+    QFETCH(bool, sameFile);
+    SaveFixture fixture(false);
+    const QString otherPath = fixture.root.filePath("lists/german.qlf");
+    const QByteArray otherOld = kOldList + "\"second\",\"file\"\r\n";
+    put(otherPath, otherOld);
+    const Child first = startChild([&]() -> QString {
+        const QStringList boxes = fixture.save(std::make_shared<SlowCopyFileSystem>());
+        return boxes.last() == QStringLiteral("message \"Saved!\"") ? QString() : boxes.join(" / ");
+    });
+    ::usleep(150 * 1000);  // the first has read the log and is copying
+    const ListArray secondWords = arrayOf({"zwei", "drei"});
+    const ListArray secondDefinitions = arrayOf({"two", "three"});
+    const QByteArray secondList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
+                                                 secondWords, secondDefinitions);
+    const Child other = startChild([&]() -> QString {
+        // The child's own copy of the fixture: a second program with another list.
+        fixture.words = secondWords;
+        fixture.definitions = secondDefinitions;
+        if (!sameFile) {
+            fixture.listPath = otherPath;
+        }
+        const QStringList boxes = fixture.save();
+        return boxes.last() == QStringLiteral("message \"Saved!\"") ? QString() : boxes.join(" / ");
+    });
+    QCOMPARE(awaitChild(first), QString());
+    QCOMPARE(awaitChild(other), QString());
+
+    const std::optional<BackupLog> log =
+        readBackupLog(QString::fromUtf8(contentOf(fixture.logPath).value_or(QByteArray())));
+    QVERIFY(log);
+    QCOMPARE(log->nextSlot, 3);
+    QCOMPARE(contentOf(fixture.backupFolder + "/Backup1.qlf"), kOldList);
+    if (sameFile) {
+        // The second waited for the first and backed up the first's list.
+        QCOMPARE(contentOf(fixture.backupFolder + "/Backup2.qlf"), fixture.newList);
+        QCOMPARE(contentOf(fixture.listPath), secondList);
+    } else {
+        QCOMPARE(contentOf(fixture.backupFolder + "/Backup2.qlf"), otherOld);
+        QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+        QCOMPARE(contentOf(otherPath), secondList);
+    }
+    QCOMPARE(QFileInfo::exists(fixture.backupFolder + "/" + kBackupLockName), false);
+}
+
+void TestSaveFaults::busyBackupFolderSavesNothing() {
+    // Another process holds the backup folder and keeps it: the save gives up after a few
+    // seconds, changes nothing, and says why.
+    SaveFixture fixture(true);
+    QLockFile held(fixture.backupFolder + "/" + kBackupLockName);
+    QVERIFY(held.tryLock(0));
+    const QString report = inChild([&]() -> QString {
+        const QStringList boxes = fixture.save();
+        if (boxes.last() != "message \"Saving to " + fixture.listPath + " failed: the backups in " +
+                                fixture.backupFolder +
+                                " are being saved by another Quillory; nothing was saved. The "
+                                "file is as it was.\" title \"Error\"") {
+            return boxes.join(" / ");
+        }
+        return QString();
+    });
+    QCOMPARE(report, QString());
+    QCOMPARE(contentOf(fixture.listPath), kOldList);
+    QCOMPARE(contentOf(fixture.slotPath), fixture.slotBefore);
+    QCOMPARE(contentOf(fixture.logPath), fixture.logBefore);
+}
+
+void TestSaveFaults::lockOfAnEndedProgramIsTakenOver() {
+    // A program killed during a save leaves its lock behind; the next save takes it over.
+    SaveFixture fixture(true);
+    const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
+    QCOMPARE(inChild([&]() -> QString {
+                 QLockFile lock(lockPath);
+                 if (!lock.tryLock(0)) {
+                     return QStringLiteral("the child could not lock");
+                 }
+                 ::_exit(0);  // ends without unlocking, as a killed program does
+             }),
+             QString());
+    QVERIFY(QFileInfo::exists(lockPath));
+    const QStringList boxes = fixture.save();
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(contentOf(fixture.slotPath), kOldList);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(!QFileInfo::exists(lockPath));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

@@ -78,6 +78,11 @@ void TestScriptDriver::decodesCaseFileBytes_data() {
         << R"(é\x85é)" << QByteArray("\xc3\xa9\x85\xc3\xa9") << true;
     QTest::newRow("short hex") << R"(\x4)" << QByteArray() << false;
     QTest::newRow("bad hex") << R"(\xg0)" << QByteArray() << false;
+    QTest::newRow("sign in hex") << R"(\x+f)" << QByteArray() << false;
+    QTest::newRow("minus in hex") << R"(\x-1)" << QByteArray() << false;
+    QTest::newRow("blank in hex") << R"(\x f)" << QByteArray() << false;
+    QTest::newRow("0x in hex") << R"(\x0x)" << QByteArray() << false;
+    QTest::newRow("hex at the very end") << R"(a\x41)" << QByteArray("aA") << true;
     QTest::newRow("bare quote") << R"(a"b)" << QByteArray() << false;
     QTest::newRow("trailing backslash") << R"(a\)" << QByteArray() << false;
 }

@@ -12,6 +12,11 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString kTmp = QStringLiteral("$TMP");
@@ -35,6 +40,69 @@ QString describeMismatch(const QStringList& expected, const QStringList& actual)
 
 QByteArray withTmp(QByteArray bytes, const QString& folder) {
     return bytes.replace(kTmp.toUtf8(), folder.toUtf8());
+}
+
+using Kind = TranscriptCase::Path::Kind;
+
+// A pipe, a device node like /dev/null, or a symbolic link at path's name; the reason when it
+// cannot be made ("skip: ..." where the system does not allow it).
+QString makeSpecial(const TranscriptCase::Path& path, const QString& folder) {
+    const QByteArray name = QFile::encodeName(path.name);
+    switch (path.kind) {
+        case Kind::Fifo:
+            return ::mkfifo(name.constData(), 0600) == 0 ? QString() : QStringLiteral("no fifo");
+        case Kind::Device:
+            if (::mknod(name.constData(), S_IFCHR | 0600, ::makedev(1, 3)) != 0) {
+                return QStringLiteral("skip: cannot make a device node here: ") +
+                       QString::fromLocal8Bit(std::strerror(errno));
+            }
+            return {};
+        case Kind::Link:
+            return QFile::link(QString::fromUtf8(withTmp(*path.bytes, folder)), path.name)
+                       ? QString()
+                       : QStringLiteral("no link");
+        case Kind::File:
+        case Kind::FolderOrNothing:
+            break;
+    }
+    return QStringLiteral("not a special entry");
+}
+
+// What stands at name, not following a link: "fifo", "device 1,3", "link to TARGET", ...
+QString standing(const QString& name) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(name).constData(), &status) != 0) {
+        return QStringLiteral("nothing");
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return QStringLiteral("fifo");
+    }
+    if (S_ISCHR(status.st_mode)) {
+        return QStringLiteral("device %1,%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev));
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return QStringLiteral("link to ") + QFileInfo(name).symLinkTarget();
+    }
+    return S_ISDIR(status.st_mode) ? QStringLiteral("folder") : QStringLiteral("file");
+}
+
+// What standing() must say of an expected special entry.
+QString describe(const TranscriptCase::Path& path, const QString& folder) {
+    switch (path.kind) {
+        case Kind::Fifo:
+            return QStringLiteral("fifo");
+        case Kind::Device:
+            return QStringLiteral("device 1,3");
+        case Kind::Link:
+            return QStringLiteral("link to ") +
+                   QFileInfo(QDir(folder).absoluteFilePath(
+                                 QString::fromUtf8(withTmp(*path.bytes, folder))))
+                       .absoluteFilePath();
+        case Kind::File:
+        case Kind::FolderOrNothing:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -91,11 +159,19 @@ void TestTranscripts::runsCase() {
     QVERIFY(QDir::setCurrent(temporary.path()));
     const QString folder = QDir::currentPath();
     for (const TranscriptCase::Path& fixture : c.fixtures) {
-        if (!fixture.bytes) {
+        if (fixture.kind == Kind::FolderOrNothing) {
             QVERIFY(QDir(folder).mkpath(fixture.name));
             continue;
         }
         QVERIFY(QDir(folder).mkpath(QFileInfo(fixture.name).path()));
+        if (fixture.kind != Kind::File) {
+            const QString problem = makeSpecial(fixture, folder);
+            if (problem.startsWith(QStringLiteral("skip: "))) {
+                QSKIP(qPrintable(problem.mid(6)));
+            }
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            continue;
+        }
         QFile file(fixture.name);
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(fixture.name));
         file.write(withTmp(*fixture.bytes, folder));
@@ -122,6 +198,10 @@ void TestTranscripts::runsCase() {
     QCOMPARE(status, endsInError ? 2 : 0);
 
     for (const TranscriptCase::Path& expectation : c.afterward) {
+        if (expectation.kind != Kind::File && expectation.kind != Kind::FolderOrNothing) {
+            QCOMPARE(standing(expectation.name), describe(expectation, folder));
+            continue;
+        }
         if (!expectation.bytes) {
             QVERIFY2(!QFileInfo::exists(expectation.name),
                      qPrintable(expectation.name + QStringLiteral(" should not exist")));

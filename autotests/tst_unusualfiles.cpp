@@ -4,13 +4,14 @@
 // a list.
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
-#include "recordingservices.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -49,16 +50,31 @@ struct Saving {
     }
 
     QStringList save(FileSystem& fileSystem) {
-        RecordingServices services;
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
         saveList(program, fileSystem, 1, words, definitions);
         return services.boxes;
     }
 };
+
+// The bytes this process has read from files so far (the kernel's count, rchar), or -1.
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: ")) {
+            return line.mid(7).toLongLong();
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -71,6 +87,7 @@ private slots:
     void logPaddedPastItsSixFieldsIsStillALog_data();
     void logPaddedPastItsSixFieldsIsStillALog();
     void hugeFileIsRefusedUnread();
+    void savedFilesKeepTheirPermissions();
     void endlessOrBlockingFilesAreRefused_data();
     void endlessOrBlockingFilesAreRefused();
 
@@ -161,13 +178,17 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
         "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
     QFile grown(huge);
     QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
-    RecordingServices services;
+    FakeServices services;
     services.files = {kept, huge};
     Program program(services);
+    installCommands(program);
     program.startUp();
     DiskFileSystem disk;
     loadList(program, disk);
+    const qint64 readBefore = bytesReadSoFar();
     loadList(program, disk);
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QVERIFY2(read >= 0 && read < 1024 * 1024, qPrintable(QString::number(read)));
     QCOMPARE(services.messages(),
              QStringList({QStringLiteral("message \"Loaded!\""),
                           "message \"The file " + huge +
@@ -175,6 +196,24 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
                               "unchanged.\" title \"Error\""}));
     QCOMPARE(program.store.Listsize, 1);
     QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
+}
+
+void TestUnusualFiles::savedFilesKeepTheirPermissions() {
+    // A list saved over keeps its permissions (a private list stays private); a new one gets
+    // those of any new file, the umask applied.
+    Saving saving;
+    QVERIFY(::chmod(QFile::encodeName(saving.listPath).constData(), 0640) == 0);
+    DiskFileSystem disk;
+    QCOMPARE(saving.save(disk).last(), QStringLiteral("message \"Saved!\""));
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                         : mode_t(-1);
+    };
+    QCOMPARE(modeOf(saving.listPath), mode_t(0640));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(modeOf(saving.backupFolder + "/Backup1.qlf"), mode_t(0666 & ~mask));
 }
 
 void TestUnusualFiles::endlessOrBlockingFilesAreRefused_data() {

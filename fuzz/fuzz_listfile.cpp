@@ -1,5 +1,6 @@
 // Any bytes as a list file, a backup log and a typed number: nothing may crash, and a list that
-// reads is written and read back to the same list.
+// reads is written and read back to the same list: its count, its four names and questions, its
+// words and definitions.
 
 #include "files/backuplog.h"
 #include "files/listfile.h"
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             savedListBytes(list.names, list.count, arrayOf(list.words), arrayOf(list.definitions));
         const SavedListReading back = readSavedList(decodeFileText(written));
         if (back.outcome != SavedListReading::Outcome::Read || back.list.count != list.count ||
-            back.list.words != list.words || back.list.definitions != list.definitions) {
+            back.list.names != list.names || back.list.words != list.words ||
+            back.list.definitions != list.definitions) {
             __builtin_trap();
         }
     }

@@ -46,18 +46,16 @@ std::optional<BackupLog> readBackupLog(QStringView text) {
 }
 
 QByteArray writeBackupLog(const BackupLog& log) {
-    return bytesOf([&log](const ByteSink& sink) {
-        FieldWriter writer(sink);
-        writer.quoted(kBackupLogHeader);
+    FieldWriter writer;
+    writer.quoted(kBackupLogHeader);
+    writer.lineEnd();
+    writer.number(log.nextSlot);
+    writer.lineEnd();
+    for (const QString& line : log.slotLines) {
+        writer.quoted(line);
         writer.lineEnd();
-        writer.number(log.nextSlot);
-        writer.lineEnd();
-        for (const QString& line : log.slotLines) {
-            writer.quoted(line);
-            writer.lineEnd();
-        }
-        return writer.finish();
-    });
+    }
+    return writer.take();
 }
 
 SlotChoice chooseBackupSlot(const BackupLog& log, const QString& date, const QString& time,

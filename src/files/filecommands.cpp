@@ -1,4 +1,6 @@
-// Load List, Save List and Save Missed Questions.
+// Load List (cmdload), Save List (cmdsave) and Save Missed Questions (cmdisave).
+
+#include "files/filecommands.h"
 
 #include "files/filesystem.h"
 #include "files/listloading.h"
@@ -6,14 +8,15 @@
 #include "program/program.h"
 
 void installFileCommands(Program& program) {
-    static DiskFileSystem disk;
-    program.onClick(program.main.cmdload, [&program] { loadList(program, disk); });
+    program.fileSystem = std::make_shared<DiskFileSystem>();
+    program.onClick(program.main.cmdload, [&program] { loadList(program, *program.fileSystem); });
     program.onClick(program.main.cmdsave, [&program] {
         const ListStore& store = program.store;
-        saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist);
+        saveList(program, *program.fileSystem, store.Listsize, store.Wordlist, store.Deflist);
     });
     program.onClick(program.main.cmdisave, [&program] {
         const ListStore& store = program.store;
-        saveList(program, disk, store.Nummissed, store.Missedwords, store.Misseddefs);
+        saveList(program, *program.fileSystem, store.Nummissed, store.Missedwords,
+                 store.Misseddefs);
     });
 }

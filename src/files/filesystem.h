@@ -31,6 +31,8 @@ public:
     virtual ~FileSystem() = default;
 
     // Questions that cannot fail: an unreadable entry counts as absent.
+    // Anything stands at path: a file, a folder, a device, a pipe (links are followed).
+    virtual bool exists(const QString& path) = 0;
     virtual bool isFile(const QString& path) = 0;
     virtual bool isFolder(const QString& path) = 0;
     virtual bool canWriteIn(const QString& folder) = 0;
@@ -44,18 +46,21 @@ public:
     virtual FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
     // The first maxSize bytes of the file, or all of a shorter one.
     virtual FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) = 0;
-    // Streams the whole file at path into a new file.
+    // Streams the whole file at path into a new file, a megabyte at a time, through the new
+    // file's checked writes.
     virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
     virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
     // The folder's own entries (files renamed into it) reach the disk.
     virtual FileFailure syncFolder(const QString& path) = 0;
 };
 
-// The real file system. New files are QSaveFiles, checked at every step (every write complete,
-// flushed, fsynced) before they are committed, since a QSaveFile can otherwise commit a
-// truncated file after a short write or a failed flush.
+// The real file system. A new file is written under a temporary name of the program's own beside
+// its target, checked at every step (every write complete, flushed, fsynced), and renamed over
+// the target at commit; the temporary files that saves of ended programs left behind in that
+// folder are removed when the next one is opened there.
 class DiskFileSystem : public FileSystem {
 public:
+    bool exists(const QString& path) override;
     bool isFile(const QString& path) override;
     bool isFolder(const QString& path) override;
     bool canWriteIn(const QString& folder) override;

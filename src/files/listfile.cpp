@@ -93,9 +93,15 @@ SavedListReading readSavedList(QStringView text) {
     return reading;
 }
 
-FileFailure writeSavedList(const ListNames& names, int count, const ListArray& words,
-                           const ListArray& definitions, const ByteSink& sink) {
-    FieldWriter writer(sink);
+QByteArray savedListBytes(const ListNames& names, int count, const ListArray& words,
+                          const ListArray& definitions) {
+    // Room for every text with its quotes, comma and line end, counted once beforehand.
+    qsizetype characters = 0;
+    for (int i = 1; i <= count; ++i) {
+        characters += words[i].size() + definitions[i].size() + 6;
+    }
+    FieldWriter writer;
+    writer.reserve(characters + 256);
     writer.quoted(kListSignature);
     writer.lineEnd();
     writer.number(count);
@@ -108,31 +114,11 @@ FileFailure writeSavedList(const ListNames& names, int count, const ListArray& w
     writer.comma();
     writer.quoted(names.Vocquestion);
     writer.lineEnd();
-    // The entries straight from the arrays' lists, without a bounds check for every text; a
-    // count beyond the arrays reads the rest through the checked access, which answers empty.
-    const QString* const wordSlots = words.items().constData();
-    const QString* const definitionSlots = definitions.items().constData();
-    const int held =
-        qMin<qsizetype>(count, qMin(words.items().size(), definitions.items().size()) - 1);
-    int i = 1;
-    for (; i <= held; ++i) {
-        writer.quoted(wordSlots[i]);
-        writer.comma();
-        writer.quoted(definitionSlots[i]);
-        writer.lineEnd();
-    }
-    for (; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i) {
         writer.quoted(words[i]);
         writer.comma();
         writer.quoted(definitions[i]);
         writer.lineEnd();
     }
-    return writer.finish();
-}
-
-QByteArray savedListBytes(const ListNames& names, int count, const ListArray& words,
-                          const ListArray& definitions) {
-    return bytesOf([&](const ByteSink& sink) {
-        return writeSavedList(names, count, words, definitions, sink);
-    });
+    return writer.take();
 }

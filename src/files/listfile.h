@@ -1,6 +1,5 @@
 #pragma once
 
-#include "files/fieldwriter.h"
 #include "store/liststore.h"
 
 #include <QByteArray>
@@ -51,11 +50,6 @@ struct SavedListReading {
 // announces are never looked at.
 SavedListReading readSavedList(QStringView text);
 
-// Writes the file for entries 1..count of two parallel arrays into sink, in one pass; the first
-// failure of the sink, if any.
-FileFailure writeSavedList(const ListNames& names, int count, const ListArray& words,
-                           const ListArray& definitions, const ByteSink& sink);
-
-// The same file as one byte array.
+// The file for entries 1..count of two parallel arrays, as bytes.
 QByteArray savedListBytes(const ListNames& names, int count, const ListArray& words,
                           const ListArray& definitions);

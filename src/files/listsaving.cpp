@@ -9,11 +9,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 // A backup log is a few hundred bytes; its fields are read from no more than this.
 constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
+
+// How long a save waits for another program's save into the same backup folder: far longer than
+// a save of the largest list takes.
+constexpr int kLockWaitMs = 5000;
+// A lock older than this is another program's that hung or that ran on another machine, where
+// it cannot be told whether it still runs; a lock of a program that has ended is taken over at
+// once.
+constexpr int kStaleLockMs = 5 * 60 * 1000;
 
 FileDialogSetup saveDialogSetup() {
     FileDialogSetup setup;
@@ -33,25 +45,18 @@ struct StagedFile {
     }
 };
 
-// Writes a new file for path through write, without putting it in place yet.
-using Writing = std::function<FileFailure(const ByteSink& sink)>;
-
-FileFailure stageWritten(FileSystem& fileSystem, const QString& path, const Writing& write,
-                         StagedFile& staged) {
-    if (FileFailure failure = staged.open(fileSystem, path)) {
-        return failure;
-    }
-    NewFile& file = *staged.file;
-    if (FileFailure failure = write([&file](QByteArrayView bytes) { return file.write(bytes); })) {
-        return failure;
-    }
-    return file.sync();
-}
+// The bytes of the new list, made once they are needed.
+using ListBytes = std::function<QByteArray()>;
 
 FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
                        StagedFile& staged) {
-    return stageWritten(
-        fileSystem, path, [&bytes](const ByteSink& sink) { return sink(bytes); }, staged);
+    if (FileFailure failure = staged.open(fileSystem, path)) {
+        return failure;
+    }
+    if (FileFailure failure = staged.file->write(bytes)) {
+        return failure;
+    }
+    return staged.file->sync();
 }
 
 FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QString& path,
@@ -67,17 +72,17 @@ FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QStri
 
 class ListSaver {
 public:
-    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, Writing writeList)
+    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, ListBytes listBytes)
         : services_(program.services),
           fileSystem_(fileSystem),
           programFolder_(program.services.programFolder()),
           path_(path),
-          writeList_(std::move(writeList)) {}
+          listBytes_(std::move(listBytes)) {}
 
     // Writes a file where none was: no question, no backup.
     void saveAsNew() {
         StagedFile list;
-        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
+        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
             return failed(QStringLiteral("the file could not be written"), *failure);
         }
         if (FileFailure failure = list.file->commit()) {
@@ -98,7 +103,31 @@ public:
                                   QStringLiteral(" could not be created"),
                               *failure);
             }
-        } else if (fileSystem_.isFile(logPath)) {
+        }
+        // Another Quillory saving at the same time shares the backup folder: without the lock
+        // both would read the same log, fill the same slot, and one replaced file would be in no
+        // slot. The lock is held until the list itself is in place, so that a save waiting for
+        // it backs up what this one leaves. A lock whose program is gone is taken over.
+        QLockFile lock(QDir(folder).filePath(kBackupLockName));
+        lock.setStaleLockTime(kStaleLockMs);
+        errno = 0;
+        if (!lock.tryLock(kLockWaitMs)) {
+            // QLockFile names no reason; the system's is in errno ("No space left on device").
+            const int error = errno;
+            if (lock.error() == QLockFile::LockFailedError) {
+                services_.message(QStringLiteral("Saving to ") + path_ +
+                                      QStringLiteral(" failed: the backups in ") + folder +
+                                      QStringLiteral(" are being saved by another Quillory; "
+                                                     "nothing was saved. The file is as it was."),
+                                  kErrorTitle);
+                return;
+            }
+            return failed(QStringLiteral("the backup folder ") + folder +
+                              QStringLiteral(" could not be locked"),
+                          error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                     : QStringLiteral("the lock file could not be written"));
+        }
+        if (fileSystem_.isFile(logPath)) {
             QByteArray bytes;
             // Only the first six fields count; whatever follows them is never read.
             if (FileFailure failure = fileSystem_.readStart(logPath, kLargestBackupLog, bytes)) {
@@ -143,7 +172,7 @@ public:
                 stageBytes(fileSystem_, logPath, writeBackupLog(choice.updated), newLog)) {
             return failed(logWhat, *failure);
         }
-        if (FileFailure failure = stageWritten(fileSystem_, path_, writeList_, list)) {
+        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
             return failed(listWhat, *failure);
         }
         if (FileFailure failure = slot.file->commit()) {
@@ -213,7 +242,7 @@ private:
     FileSystem& fileSystem_;
     QString programFolder_;
     QString path_;
-    Writing writeList_;
+    ListBytes listBytes_;
     bool replacing_ = false;
 };
 
@@ -227,9 +256,17 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     const ListNames names = ListNames::of(program.store);
-    ListSaver saver(program, fileSystem, *path, [&](const ByteSink& sink) {
-        return writeSavedList(names, count, words, definitions, sink);
-    });
+    ListSaver saver(program, fileSystem, *path,
+                    [&] { return savedListBytes(names, count, words, definitions); });
+    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
+        // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
+        // file. A link to a regular file is saved through, as the file it points to.
+        services.message(
+            QStringLiteral("Saving to ") + *path +
+                QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
+            kErrorTitle);
+        return;
+    }
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
         return;

@@ -24,17 +24,12 @@ QChar escapedCharacter(QChar letter) {
     }
 }
 
-int hexDigit(QChar c) {
-    if (c >= u'0' && c <= u'9') {
-        return c.unicode() - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c.unicode() - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c.unicode() - u'A' + 10;
-    }
-    return -1;
+// The value of the two hexadecimal digits of a \xHH escape, or nothing. The check for letters
+// and digits keeps out the sign and the blanks that toUInt would also take.
+std::optional<uint> hexByte(QStringView digits) {
+    bool ok = digits.size() == 2 && digits[0].isLetterOrNumber() && digits[1].isLetterOrNumber();
+    const uint value = ok ? digits.toUInt(&ok, 16) : 0;
+    return ok ? std::optional<uint>(value) : std::nullopt;
 }
 
 }  // namespace
@@ -66,12 +61,11 @@ std::optional<QString> decodeEscapes(QStringView body, bool rawBytes) {
             pending += c;
             continue;
         }
-        if (rawBytes && letter == u'x' && i + 2 < body.size()) {
-            const int high = hexDigit(body[i + 1]);
-            const int low = hexDigit(body[i + 2]);
-            if (high >= 0 && low >= 0) {
+        if (rawBytes && letter == u'x') {
+            if (const std::optional<uint> byte =
+                    hexByte(body.sliced(i + 1).first(qMin<qsizetype>(2, body.size() - i - 1)))) {
                 flush();
-                decoded += QChar(high * 16 + low);
+                decoded += QChar(*byte);
                 i += 2;
                 continue;
             }
