@@ -1,7 +1,9 @@
-// The main window as assistive technology reads it: the accessibility tree, walked from the
+// The windows as assistive technology reads them: the accessibility tree, walked from each
 // window down, names every control by its caption or by what it is, with the role of its kind.
 
 #include "shownmainwindow.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -34,8 +36,9 @@ void walk(QAccessibleInterface* node, QHash<QString, Node>& found, int depth = 0
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(shown_.open()); }
-    void cleanup() { shown_.close(); }
+    void init();
+    void cleanup();
+    void everyControlIsInTheTreeWithANameAndARole_data();
     void everyControlIsInTheTreeWithANameAndARole();
     void controlsAreNamedAndHaveTheirRole_data();
     void controlsAreNamedAndHaveTheirRole();
@@ -43,20 +46,44 @@ private slots:
     void optionButtonsTellWhichIsSelected();
 
 private:
-    QHash<QString, Node> tree() {
+    QHash<QString, Node> tree(QWidget* window = nullptr) {
         QHash<QString, Node> found;
-        walk(QAccessible::queryAccessibleInterface(&shown_.window()), found);
+        walk(QAccessible::queryAccessibleInterface(window ? window : &shown_.window()), found);
         return found;
     }
 
     ShownMainWindow shown_;
+    std::unique_ptr<FormWindow> flash_;
 };
 
+void TestAccessibility::init() {
+    QVERIFY(shown_.open({{"chat", "cat"}, {"chien", "dog"}}));
+    Program& program = shown_.program();
+    flash_ = makeFlashCardWindow(program);
+    program.click(program.main.mnuflash);
+    QVERIFY(QTest::qWaitForWindowExposed(flash_.get()));
+}
+
+void TestAccessibility::cleanup() {
+    flash_.reset();
+    shown_.close();
+}
+
+void TestAccessibility::everyControlIsInTheTreeWithANameAndARole_data() {
+    QTest::addColumn<bool>("flashWindow");
+    QTest::newRow("main window") << false;
+    QTest::newRow("flash card window") << true;
+}
+
 void TestAccessibility::everyControlIsInTheTreeWithANameAndARole() {
-    const QHash<QString, Node> found = tree();
-    const FormView& view = *shown_.window().clientArea();
+    QFETCH(bool, flashWindow);
+    FormWindow& window = flashWindow ? *flash_ : static_cast<FormWindow&>(shown_.window());
+    const FormModel& form =
+        flashWindow ? static_cast<const FormModel&>(shown_.program().flash) : shown_.program().main;
+    const QHash<QString, Node> found = tree(&window);
+    const FormView& view = *window.clientArea();
     int controls = 0;
-    for (const ControlModel* control : shown_.program().main.controls()) {
+    for (const ControlModel* control : form.controls()) {
         if (!view.widgetFor(control)) {
             continue;  // timers and the menu: no widget of the client area
         }
@@ -67,40 +94,57 @@ void TestAccessibility::everyControlIsInTheTreeWithANameAndARole() {
         QVERIFY2(node.role != QAccessible::Client && node.role != QAccessible::NoRole,
                  qPrintable(control->name()));
     }
-    QVERIFY(controls > 20);
+    QVERIFY(controls > 15);
 }
 
 void TestAccessibility::controlsAreNamedAndHaveTheirRole_data() {
+    QTest::addColumn<bool>("flashWindow");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     const int button = QAccessible::Button;
-    QTest::newRow("cmdbegin") << "cmdbegin" << button << "Enter in List";
-    QTest::newRow("cmdask") << "cmdask" << button << "Test on Definitions";
-    QTest::newRow("cmdisave") << "cmdisave" << button << "Save Missed Questions";
-    QTest::newRow("cmdload") << "cmdload" << button << "Load List";
-    QTest::newRow("optd") << "optd" << int(QAccessible::RadioButton) << "Vocabulary";
-    QTest::newRow("optv") << "optv" << int(QAccessible::RadioButton) << "Definitions";
-    QTest::newRow("txtsearch") << "txtsearch" << int(QAccessible::EditableText) << "Search text";
-    QTest::newRow("Text1") << "Text1" << int(QAccessible::EditableText) << "List and results";
-    QTest::newRow("Text2") << "Text2" << int(QAccessible::EditableText) << "Help";
-    QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Credits";
-    QTest::newRow("lblcongrats") << "lblcongrats" << int(QAccessible::StaticText) << "Test result";
-    QTest::newRow("imggood") << "imggood" << int(QAccessible::Graphic) << "Smiling face";
-    QTest::newRow("imgbad") << "imgbad" << int(QAccessible::Graphic) << "Straight face";
-    QTest::newRow("picfireworks") << "picfireworks" << int(QAccessible::Graphic)
+    QTest::newRow("cmdbegin") << false << "cmdbegin" << button << "Enter in List";
+    QTest::newRow("cmdask") << false << "cmdask" << button << "Test on Definitions";
+    QTest::newRow("cmdisave") << false << "cmdisave" << button << "Save Missed Questions";
+    QTest::newRow("cmdload") << false << "cmdload" << button << "Load List";
+    QTest::newRow("optd") << false << "optd" << int(QAccessible::RadioButton) << "Vocabulary";
+    QTest::newRow("optv") << false << "optv" << int(QAccessible::RadioButton) << "Definitions";
+    QTest::newRow("txtsearch") << false << "txtsearch" << int(QAccessible::EditableText)
+                               << "Search text";
+    QTest::newRow("Text1") << false << "Text1" << int(QAccessible::EditableText)
+                           << "List and results";
+    QTest::newRow("Text2") << false << "Text2" << int(QAccessible::EditableText) << "Help";
+    QTest::newRow("Label1") << false << "Label1" << int(QAccessible::StaticText) << "Credits";
+    QTest::newRow("lblcongrats") << false << "lblcongrats" << int(QAccessible::StaticText)
+                                 << "Test result";
+    QTest::newRow("imggood") << false << "imggood" << int(QAccessible::Graphic) << "Smiling face";
+    QTest::newRow("imgbad") << false << "imgbad" << int(QAccessible::Graphic) << "Straight face";
+    QTest::newRow("picfireworks") << false << "picfireworks" << int(QAccessible::Graphic)
                                   << "Firework rocket";
-    QTest::newRow("picfexplode3") << "picfexplode3" << int(QAccessible::Graphic)
+    QTest::newRow("picfexplode3") << false << "picfexplode3" << int(QAccessible::Graphic)
                                   << "Firework burst, third stage";
-    QTest::newRow("Select menu") << "mnuselect" << int(QAccessible::MenuItem) << "Select";
-    QTest::newRow("Flash Cards item") << "mnuflash" << int(QAccessible::MenuItem) << "Flash Cards";
+    QTest::newRow("Select menu") << false << "mnuselect" << int(QAccessible::MenuItem) << "Select";
+    QTest::newRow("Flash Cards item")
+        << false << "mnuflash" << int(QAccessible::MenuItem) << "Flash Cards";
+    QTest::newRow("Flip") << true << "cmdflip" << button << "Flip";
+    QTest::newRow("Random") << true << "Option1" << int(QAccessible::RadioButton) << "Random";
+    QTest::newRow("first seconds box") << true << "txtworddisplay" << int(QAccessible::EditableText)
+                                       << "Seconds to display first element";
+    QTest::newRow("card") << true << "lbldisplay" << int(QAccessible::StaticText) << "chat";
+    QTest::newRow("card number") << true << "lblelement" << int(QAccessible::StaticText)
+                                 << "Element 1";
+    QTest::newRow("side shown") << true << "lbltype" << int(QAccessible::StaticText)
+                                << "Vocabulary";
+    QTest::newRow("seconds label")
+        << true << "Label2" << int(QAccessible::StaticText) << "Seconds to display second element";
 }
 
 void TestAccessibility::controlsAreNamedAndHaveTheirRole() {
+    QFETCH(bool, flashWindow);
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
-    const QHash<QString, Node> found = tree();
+    const QHash<QString, Node> found = tree(flashWindow ? flash_.get() : nullptr);
     QVERIFY2(found.contains(control), qPrintable(found.keys().join(' ')));
     QCOMPARE(found.value(control).name, name);
     QCOMPARE(int(found.value(control).role), role);

@@ -1,9 +1,11 @@
-// The main window as it looks at any scale (run at 100 % and, by a second test entry, at 200 %)
+// The windows as they look at any scale (run at 100 % and, by a second test entry, at 200 %)
 // in the fonts of the system: no caption is cut off by its control, and the pictures are drawn
 // with as many pixels as the screen shows them with, not scaled up.
 
 #include "shownmainwindow.h"
 #include "widgets/commandbutton.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 #include "widgets/picturebox.h"
 
 #include <QLabel>
@@ -15,8 +17,14 @@
 class TestLooks : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(shown_.open()); }
-    void cleanup() { shown_.close(); }
+    void init() {
+        QVERIFY(shown_.open());
+        flash_ = makeFlashCardWindow(shown_.program());
+    }
+    void cleanup() {
+        flash_.reset();
+        shown_.close();
+    }
     void commandCaptionsFitTheirButtons_data();
     void commandCaptionsFitTheirButtons();
     void optionCaptionsFitTheirButtons();
@@ -26,18 +34,21 @@ private slots:
 
 private:
     ShownMainWindow shown_;
+    std::unique_ptr<FormWindow> flash_;
 };
 
 void TestLooks::commandCaptionsFitTheirButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
-    // Every command button with its caption, and with the longest caption the column names
-    // give at start-up.
+    // Every command button of both windows with its caption at start-up.
     ShownMainWindow probe;
     QVERIFY(probe.open());
-    for (const ControlModel* control : probe.program().main.controls()) {
-        if (control->kind() == ControlKind::CommandButton) {
-            QTest::newRow(qPrintable(control->name())) << control->name() << control->caption();
+    for (const FormModel* form : probe.program().forms()) {
+        for (const ControlModel* control : form->controls()) {
+            if (control->kind() == ControlKind::CommandButton) {
+                const QString row = form->name() + u'.' + control->name();
+                QTest::newRow(qPrintable(row)) << row << control->caption();
+            }
         }
     }
     probe.close();
@@ -46,7 +57,11 @@ void TestLooks::commandCaptionsFitTheirButtons_data() {
 void TestLooks::commandCaptionsFitTheirButtons() {
     QFETCH(QString, button);
     QFETCH(QString, caption);
-    auto* widget = shown_.widget<CommandButton>(button);
+    const QStringList formAndName = button.split(u'.');
+    QWidget& window = formAndName[0] == shown_.program().flash.name()
+                          ? static_cast<QWidget&>(*flash_)
+                          : static_cast<QWidget&>(shown_.window());
+    auto* widget = window.findChild<CommandButton*>(formAndName[1]);
     QVERIFY(widget);
     // The caption in the font and the wrapping it is painted with, inside the button's frame.
     QStyleOptionButton option;

@@ -20,6 +20,12 @@ QString accessibleNameOf(const ControlModel* control) {
         {QStringLiteral("picfexplode3"), QStringLiteral("Firework burst, third stage")},
         {QStringLiteral("imggood"), QStringLiteral("Smiling face")},
         {QStringLiteral("imgbad"), QStringLiteral("Straight face")},
+        // The flash card window.
+        {QStringLiteral("lbltype"), QStringLiteral("Side shown")},
+        {QStringLiteral("lblelement"), QStringLiteral("Card number")},
+        {QStringLiteral("lbldisplay"), QStringLiteral("Card")},
+        {QStringLiteral("txtworddisplay"), QStringLiteral("Seconds to display first element")},
+        {QStringLiteral("txtdefdisplay"), QStringLiteral("Seconds to display second element")},
     };
     return control ? names.value(control->name()) : QString();
 }
