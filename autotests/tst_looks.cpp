@@ -18,7 +18,7 @@ class TestLooks : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        QVERIFY(shown_.open());
+        QVERIFY(shown_.open({{"chat", "cat"}, {"chien", "dog"}}));
         flash_ = makeFlashCardWindow(shown_.program());
     }
     void cleanup() {
@@ -28,6 +28,7 @@ private slots:
     void commandCaptionsFitTheirButtons_data();
     void commandCaptionsFitTheirButtons();
     void optionCaptionsFitTheirButtons();
+    void labelCaptionsFitTheirLabels();
     void resultMessagesFitTheirLabel_data();
     void resultMessagesFitTheirLabel();
     void picturesHaveThePixelsOfTheScreen();
@@ -88,6 +89,26 @@ void TestLooks::optionCaptionsFitTheirButtons() {
         QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
         QVERIFY2(option->sizeHint().height() <= option->height(), qPrintable(option->text()));
     }
+}
+
+void TestLooks::labelCaptionsFitTheirLabels() {
+    // The captions of both windows' labels, as their windows are first shown.
+    shown_.program().click(shown_.program().main.mnuflash);
+    QVERIFY(QTest::qWaitForWindowExposed(flash_.get()));
+    int captions = 0;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&shown_.window()), static_cast<QWidget*>(flash_.get())}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->wordWrap()) {
+                continue;
+            }
+            ++captions;
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+            QVERIFY2(label->font().pointSizeF() >= 10, qPrintable(label->text()));
+        }
+    }
+    QVERIFY(captions >= 4);
 }
 
 void TestLooks::resultMessagesFitTheirLabel_data() {

@@ -138,16 +138,25 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     auto* label = new ClickableLabel(this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    // A label is named by its caption, and by what it is while it shows none.
-    const auto showCaption = [control, label] {
+    // A label is named by its caption, and by what it is while it shows none. A caption whose
+    // wrapped lines are taller than the label (a system font larger than the designed one) is
+    // shown a point smaller at a time until it fits, rather than cut off at the bottom.
+    const auto showCaption = [control, label, font] {
         label->setText(control->caption());
         label->setAccessibleName(control->caption().isEmpty() ? accessibleNameOf(control)
                                                               : QString());
+        QFont fitted = withPointSize(font, control->fontSize());
+        label->setFont(fitted);
+        while (!control->caption().isEmpty() && fitted.pointSizeF() > 6 &&
+               label->heightForWidth(label->width()) > label->height()) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 1);
+            label->setFont(fitted);
+        }
     };
     bind(control, label, font);
     showCaption();
     connect(control, &ControlModel::changed, label, [showCaption](ControlProperty p) {
-        if (p == ControlProperty::Caption) {
+        if (p == ControlProperty::Caption || p == ControlProperty::FontSize) {
             showCaption();
         }
     });
