@@ -27,6 +27,7 @@ private slots:
     void cleanup();
     void opensFromTheMenuWalksByKeyboardAndRunsTimed();
     void aTimerStartedByATickCountsFromWhenThatTickWasDue();
+    void theProgramsWindowIsBuiltWhenFirstOpened();
 
 private:
     // Opens the window as a user does: the Select menu, then its Flash Cards item.
@@ -199,6 +200,29 @@ void TestFlashWindow::aTimerStartedByATickCountsFromWhenThatTickWasDue() {
     flash.tmrsdisplay->setEnabled(false);
     flash.tmrsdisplay->setEnabled(true);
     QCOMPARE(second->timer().interval(), 2000);
+}
+
+void TestFlashWindow::theProgramsWindowIsBuiltWhenFirstOpened() {
+    // As the program starts it: no flash card window until Flash Cards opens one.
+    flash_.reset();
+    Program& program = shown_.program();
+    const FlashCardWindowOnDemand onDemand(program);
+    QVERIFY(!onDemand.window());
+    program.click(program.main.mnuflash);
+    FormWindow* window = onDemand.window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* card = qobject_cast<QLabel*>(window->clientArea()->widgetFor(program.flash.lbldisplay));
+    QVERIFY(card);
+    QCOMPARE(card->text(), QStringLiteral("chat"));
+    QCOMPARE(window->focusWidget(), window->clientArea()->widgetFor(program.flash.txtworddisplay));
+
+    // Closed and opened again: the same window, shown again.
+    window->close();
+    QVERIFY(!window->isVisible());
+    program.click(program.main.mnuflash);
+    QCOMPARE(onDemand.window(), window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 QTEST_MAIN(TestFlashWindow)

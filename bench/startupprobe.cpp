@@ -72,9 +72,13 @@ public:
 private:
     enum class Stage { WaitingForWindow, Painting, WaitingForBox, WaitingForList };
 
+    // In the shown main window: the flash card window, hidden, has a cmddisplay of its own.
     template <typename T>
     static T findShown(const char* name) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !qobject_cast<QMainWindow*>(top)) {
+                continue;
+            }
             if (auto* found = top->findChild<T>(QLatin1String(name))) {
                 return found;
             }

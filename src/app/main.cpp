@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     program.startUp();
 
     MainWindow window(program);
-    // Hidden until Flash Cards opens it.
-    const std::unique_ptr<FormWindow> flashCards = makeFlashCardWindow(program);
+    // Built when Flash Cards first opens it.
+    const FlashCardWindowOnDemand flashCards(program);
     window.show();
     openRequestedList(program, request);
     return app.exec();

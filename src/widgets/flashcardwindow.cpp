@@ -40,3 +40,16 @@ std::unique_ptr<FormWindow> makeFlashCardWindow(Program& program) {
     addCardKeys(*window, flash);
     return window;
 }
+
+FlashCardWindowOnDemand::FlashCardWindowOnDemand(Program& program) {
+    // A window made while the program announces the opening misses that announcement: it is
+    // shown here, and hears every later one itself.
+    connect(&program.flash, &FormModel::shown, this, [this, &program] {
+        if (!window_) {
+            window_ = makeFlashCardWindow(program);
+            window_->showAsOpened();
+        }
+    });
+}
+
+FlashCardWindowOnDemand::~FlashCardWindowOnDemand() = default;

@@ -24,6 +24,8 @@ public:
 
     // Tab walks the controls in this order; controls without a widget are left out.
     void setKeyboardOrder(const QList<const ControlModel*>& order);
+    // What the window does when the program opens it: shows, comes forward, focus as designed.
+    void showAsOpened();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,8 +34,6 @@ protected:
     Program& program_;
 
 private:
-    void showAsOpened();
-
     FormModel& form_;
     FormView* clientArea_;
     bool placed_ = false;
