@@ -1,7 +1,7 @@
 #include "commandline.h"
 
-#include "files/filesystem.h"
 #include "files/listloading.h"
+#include "program/program.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -73,7 +73,6 @@ void openRequestedList(Program& program, const StartRequest& request) {
         return;
     }
     QTimer::singleShot(0, [&program, path = *request.listFile] {
-        DiskFileSystem disk;
-        loadListFile(program, disk, path);
+        loadListFile(program, *program.fileSystem, path);
     });
 }

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "files/filesystem.h"
 #include "files/listloading.h"
 #include "formview.h"
 #include "pictures.h"
@@ -134,8 +133,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     // The load's boxes open once the drop has ended, not inside the drag and drop.
-    QTimer::singleShot(0, this, [this, path = *path] {
-        DiskFileSystem disk;
-        loadListFile(program_, disk, path);
-    });
+    QTimer::singleShot(
+        0, this, [this, path = *path] { loadListFile(program_, *program_.fileSystem, path); });
 }
