@@ -1,7 +1,8 @@
 #pragma once
 
-#include "modalscript.h"
+#include "commands/commands.h"
 #include "list/mainform.h"
+#include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
 #include "widgets/mainwindow.h"
@@ -25,6 +26,7 @@ public:
     // show.
     bool open(const QList<Entry>& entries = {}) {
         program_ = std::make_unique<Program>(services_);
+        installCommands(*program_);
         program_->startUp();
         if (!entries.isEmpty()) {
             ListStore& store = program_->store;

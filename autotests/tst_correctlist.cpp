@@ -1,45 +1,9 @@
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
 
 #include <QTest>
-
-#include <deque>
-
-namespace {
-
-// Answers the boxes from a queue; an input box without a queued answer is OK on the proposed
-// text. Records what Text1 shows while each retyping box is open.
-class WatchingServices : public Services {
-public:
-    const ControlModel* text1 = nullptr;
-    std::deque<QString> answers;
-    QStringList shownWhileRetyping;
-
-    void message(const QString&, const std::optional<QString>&) override {}
-    bool askYesNo(const QString&) override { return true; }
-    std::optional<QString> input(const QString&, const QString& title,
-                                 const QString& defaultText) override {
-        if (title.startsWith(QStringLiteral("Element "))) {
-            shownWhileRetyping.append(text1->text());
-        }
-        if (answers.empty()) {
-            return defaultText;
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<QString> openFile(const FileDialogSetup&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogSetup&) override { return std::nullopt; }
-    QString currentDate() override { return {}; }
-    QString currentTime() override { return {}; }
-    void seedRandomFromClock() override {}
-    double randomFraction() override { return 0; }
-    QString programFolder() override { return {}; }
-    void endProgram() override {}
-};
-
-}  // namespace
 
 class TestCorrectList : public QObject {
     Q_OBJECT
@@ -64,9 +28,18 @@ void TestCorrectList::showsChosenEntriesWhileRetyping() {
     QFETCH(QStringList, answers);
     QFETCH(QString, shown);
 
-    WatchingServices services;
+    // OK on the proposed text unless an answer is queued; notes what Text1 shows while each
+    // retyping box is open.
+    FakeServices services;
+    services.unqueuedInputTakesProposal = true;
     Program program(services);
-    services.text1 = program.main.Text1;
+    installCommands(program);
+    QStringList shownWhileRetyping;
+    services.onInput = [&](const QString& title) {
+        if (title.startsWith(QStringLiteral("Element "))) {
+            shownWhileRetyping.append(program.main.Text1->text());
+        }
+    };
     program.startUp();
     ListStore& store = program.store;
     store.Listsize = 6;
@@ -77,10 +50,10 @@ void TestCorrectList::showsChosenEntriesWhileRetyping() {
         store.Deflist.set(k, QStringLiteral("d%1").arg(k));
     }
     enableListCommands(program);
-    services.answers.assign(answers.begin(), answers.end());
+    services.inputs.assign(answers.begin(), answers.end());
 
     QCOMPARE(program.click(program.main.cmdcorrect), std::nullopt);
-    QCOMPARE(services.shownWhileRetyping, QStringList(2, shown));
+    QCOMPARE(shownWhileRetyping, QStringList(2, shown));
     QVERIFY(program.main.Text1->text().startsWith(QStringLiteral("1. w1-d1\r\n")));
     QCOMPARE(program.main.Text1->text().count(QStringLiteral("\r\n")), 6);
 }

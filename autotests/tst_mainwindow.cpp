@@ -17,9 +17,17 @@
 
 namespace {
 
-// The designed layout, in twips; the widgets stand at 15 twips a pixel.
-QRect designed(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+using namespace Qt::StringLiterals;
+
+// A place in twips as the widgets stand, at 15 twips a pixel.
+QRect inPixels(const TwipsRect& rect) {
+    return QRect(rect.left / 15, rect.top / 15, rect.width / 15, rect.height / 15);
+}
+
+// Whether a control of this kind is drawn by a widget of the client area: all but the timers
+// and the menus.
+bool isDrawn(ControlKind kind) {
+    return kind != ControlKind::Timer && kind != ControlKind::Menu && kind != ControlKind::MenuItem;
 }
 
 // What a control's widget shows as its caption or text.
@@ -51,9 +59,8 @@ private slots:
     void init();
     void cleanup();
 
-    void controlsStandAsDesigned_data();
-    void controlsStandAsDesigned();
-    void stackingFollowsTheDesign();
+    void widgetsStandAsTheirControls();
+    void stackingFollowsTheModel();
     void windowHasFixedClientAreaUnderTheMenu();
     void selectMenuStartsDisabled();
     void captionsUseTheBoldControlFont();
@@ -92,86 +99,45 @@ void TestMainWindow::cleanup() {
     shown_.close();
 }
 
-void TestMainWindow::controlsStandAsDesigned_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("visible");
-
-    const auto row = [](const char* name, QRect geometry, const char* caption, bool enabled,
-                        bool visible) {
-        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(caption)
-                            << enabled << visible;
-    };
-    row("optd", designed(0, 8520, 2775, 495), "Vocabulary", true, true);
-    row("optv", designed(2880, 8520, 2295, 495), "Definitions", true, true);
-    row("cmdsearch", designed(10920, 8520, 1215, 615), "Search", false, true);
-    row("txtsearch", designed(5280, 8520, 5535, 525), "", true, true);
-    row("picfexplode3", designed(3660, 780, 735, 615), "", true, false);
-    row("picfexplode2", designed(3660, 780, 735, 615), "", true, false);
-    row("picfexplode", designed(3660, 780, 735, 615), "", true, false);
-    row("picfireworks", designed(8040, 5760, 975, 855), "", true, false);
-    row("cmdinput", designed(120, 7800, 1335, 615), "Reinput", false, true);
-    row("cmdisave", designed(120, 3840, 2295, 615), "Save Missed Questions", false, true);
-    row("cmdidisplay", designed(2520, 3840, 2175, 615), "Display Missed Questions", false, true);
-    row("cmdincorrectv", designed(2520, 2880, 2175, 855), "Test over Incorrect Vocabulary", false,
-        true);
-    row("cmdincorrectd", designed(120, 2880, 2295, 855), "Test over Incorrect Definitions", false,
-        true);
-    row("cmdcorrect", designed(7200, 1200, 1335, 855), "Correct List", false, true);
-    row("cmdask2", designed(5160, 240, 1935, 855), "Test on Vocabulary", false, true);
-    row("cmdrand2", designed(5160, 1200, 1935, 855), "Random Test over Vocabulary", false, true);
-    row("cmdcredits", designed(1560, 7800, 1455, 615), "Other Info", true, true);
-    row("cmdrand", designed(2760, 1200, 2295, 855), "Random Test over Definitions", false, true);
-    row("cmddisplay", designed(8640, 1200, 1335, 855), "Display List", false, true);
-    row("Text1", designed(4800, 2400, 7335, 5895), "", true, true);
-    row("cmdsubtract", designed(10080, 1200, 1815, 855), "Remove items from List", false, true);
-    row("cmdadd", designed(10080, 240, 1815, 855), "Add to List", false, true);
-    row("cmdquit", designed(3120, 7800, 1455, 615), "Exit", true, true);
-    row("cmdload", designed(8640, 240, 1335, 855), "Load List", true, true);
-    row("cmdsave", designed(7200, 240, 1335, 855), "Save List", false, true);
-    row("cmdask", designed(2760, 240, 2295, 855), "Test on Definitions", false, true);
-    row("cmdbegin", designed(480, 360, 1935, 735), "Enter in List", true, true);
-    row("Label1", designed(9000, 120, 135, 15), "", true, true);
-    row("lblcongrats", designed(720, 2160, 3975, 615), "", true, true);
-    row("imgbad", designed(120, 2280, 480, 480), "", true, false);
-    row("imggood", designed(120, 2280, 495, 495), "", true, false);
+// Every control of the model that is drawn has its widget, at the control's place and size,
+// showing its caption or text, enabled and visible as the control is.
+void TestMainWindow::widgetsStandAsTheirControls() {
+    for (ControlModel* control : program().main.controls()) {
+        const QString name = control->name();
+        QWidget* shown = window().clientArea()->widgetFor(control);
+        if (!isDrawn(control->kind())) {
+            QVERIFY2(!shown, qPrintable(name));
+            continue;
+        }
+        QVERIFY2(shown, qPrintable(name));
+        QCOMPARE(shown->objectName(), name);
+        QCOMPARE(shown->parentWidget(), window().clientArea());
+        QCOMPARE(shown->geometry(), inPixels(control->rect()));
+        const QString text = control->kind() == ControlKind::TextBox
+                                 ? QString(control->text()).replace(u"\r\n"_s, u"\n"_s)
+                                 : control->caption();
+        QCOMPARE(shownText(shown), text);
+        QCOMPARE(shown->isEnabled(), control->enabled());
+        QCOMPARE(shown->isVisibleTo(&window()), control->visible());
+    }
 }
 
-void TestMainWindow::controlsStandAsDesigned() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(bool, enabled);
-    QFETCH(bool, visible);
-
-    QWidget* control = widget(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(shownText(control), caption);
-    QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(control->isVisibleTo(&window()), visible);
-}
-
-void TestMainWindow::stackingFollowsTheDesign() {
-    // Topmost first, as designed.
-    const QStringList designedOrder = {
-        "optd",         "optv",        "cmdsearch",     "txtsearch",     "picfexplode3",
-        "picfexplode2", "picfexplode", "picfireworks",  "cmdinput",      "Text2",
-        "cmdisave",     "cmdidisplay", "cmdincorrectv", "cmdincorrectd", "cmdcorrect",
-        "cmdask2",      "cmdrand2",    "cmdcredits",    "cmdrand",       "cmddisplay",
-        "Text1",        "cmdsubtract", "cmdadd",        "cmdquit",       "cmdload",
-        "cmdsave",      "cmdask",      "cmdbegin",      "Label1",        "lblcongrats",
-        "imgbad",       "imggood"};
+// The widgets are stacked in the model's order, its first control topmost.
+void TestMainWindow::stackingFollowsTheModel() {
+    QStringList inModel;
+    for (ControlModel* control : program().main.controls()) {
+        if (isDrawn(control->kind())) {
+            inModel << control->name();
+        }
+    }
     // A parent keeps its children bottom first.
     QStringList stacked;
     for (QObject* child : window().clientArea()->children()) {
-        if (child->isWidgetType() && designedOrder.contains(child->objectName())) {
+        if (child->isWidgetType() && inModel.contains(child->objectName())) {
             stacked.prepend(child->objectName());
         }
     }
-    QCOMPARE(stacked, designedOrder);
+    QCOMPARE(stacked, inModel);
 }
 
 void TestMainWindow::windowHasFixedClientAreaUnderTheMenu() {
@@ -408,7 +374,7 @@ void TestMainWindow::timersTickThroughTheProgram() {
     QVERIFY(binding->timer().isActive());
     // The model keeps its 1 ms; the window ticks at about the display's pace.
     QCOMPARE(timer->interval(), 1);
-    QCOMPARE(binding->timer().interval(), TimerBinding::kShortestTick);
+    QCOMPARE(binding->timer().interval(), TimerBinding::kCelebrationShortestTick);
     QTRY_VERIFY(ticks >= 3);
 
     timer->setInterval(500);

@@ -2,6 +2,7 @@
 // clock.
 
 #include "modalscript.h"
+#include "widgets/boxtext.h"
 #include "widgets/dialogfilter.h"
 #include "widgets/localeclock.h"
 #include "widgets/qtservices.h"
@@ -40,6 +41,9 @@ private slots:
 
     void messageBearsTheProgramTitleUnlessGivenOne();
     void messageShowsMarkupAsTyped();
+    void boxTextCutsWhatAScreenCannotShow_data();
+    void boxTextCutsWhatAScreenCannotShow();
+    void longYesNoQuestionIsCutWithTheWholeInDetails();
     void yesNoAnswers_data();
     void yesNoAnswers();
     void inputTellsCancelFromEmptyOk_data();
@@ -124,6 +128,60 @@ void TestQtServices::messageShowsMarkupAsTyped() {
     script.start();
     services_.message("The answer was <b>dog</b>");
     QCOMPARE(format, Qt::PlainText);
+}
+
+void TestQtServices::boxTextCutsWhatAScreenCannotShow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // the details are the whole text whenever it is cut
+
+    const QString most(kMaxShownCharacters, u'a');
+    QString lines;
+    for (int line = 1; line <= kMaxShownLines + 5; ++line) {
+        lines += QStringLiteral("line %1\r\n").arg(line);
+    }
+    const QString mostLines = lines.section(QStringLiteral("\r\n"), 0, kMaxShownLines - 1);
+    QTest::newRow("short") << "Saved!"
+                           << "Saved!";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("as long as is shown") << most << most;
+    QTest::newRow("one character more") << most + u'b' << most + u'…';
+    QTest::newRow("as many lines as are shown") << mostLines << mostLines;
+    QTest::newRow("more lines, cut before the CR LF") << lines << mostLines + u'…';
+    QTest::newRow("a character of two halves is not split")
+        << most.chopped(1) + QStringLiteral("\U0001F600") << most.chopped(1) + u'…';
+}
+
+void TestQtServices::boxTextCutsWhatAScreenCannotShow() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const BoxText parts = boxText(text);
+    QCOMPARE(parts.shown, shown);
+    QCOMPARE(parts.details, shown == text ? QString() : text);
+}
+
+// The real Yes/No box with a question too long for a screen: the cut text, the whole in its
+// details, and its buttons answer as ever.
+void TestQtServices::longYesNoQuestionIsCutWithTheWholeInDetails() {
+    const QString question = QStringLiteral("Replace ") + QString(100000, u'x') + u'?';
+    QString shownText;
+    QString details;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        if (!message) {
+            box->close();
+            return;
+        }
+        shownText = message->text();
+        details = message->detailedText();
+        message->button(QMessageBox::Yes)->click();
+    });
+    script.start();
+    QVERIFY(services_.askYesNo(question));
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QCOMPARE(shownText, boxText(question).shown);
+    QVERIFY(details == question);
 }
 
 void TestQtServices::yesNoAnswers_data() {

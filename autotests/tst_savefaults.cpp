@@ -3,13 +3,14 @@
 // that was written holds the whole former content, and the failure is reported, never "Saved!".
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "list/mainform.h"
 #include "program/program.h"
-#include "recordingservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,11 +71,12 @@ struct SaveFixture {
     // answers the Save dialog with the list file and the question with Yes, with fileSystem in
     // place of the disk when given; returns the boxes shown.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false) {
-        RecordingServices services;
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
         if (fileSystem) {
             program.fileSystem = fileSystem;

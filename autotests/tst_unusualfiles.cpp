@@ -4,14 +4,15 @@
 // a list.
 
 #include "childprocess.h"
+#include "commands/commands.h"
 #include "failingfilesystem.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
 #include "program/program.h"
-#include "recordingservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +50,12 @@ struct Saving {
     }
 
     QStringList save(FileSystem& fileSystem) {
-        RecordingServices services;
+        FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
         services.yesNoAnswers.push_back(true);
         Program program(services);
+        installCommands(program);
         program.startUp();
         saveList(program, fileSystem, 1, words, definitions);
         return services.boxes;
@@ -176,9 +178,10 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
         "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
     QFile grown(huge);
     QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
-    RecordingServices services;
+    FakeServices services;
     services.files = {kept, huge};
     Program program(services);
+    installCommands(program);
     program.startUp();
     DiskFileSystem disk;
     loadList(program, disk);

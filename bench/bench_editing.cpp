@@ -4,9 +4,12 @@
 // Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
-#include "store/liststore.h"
+#include "benchsupport.h"
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "list/mainform.h"
 #include "program/program.h"
+#include "store/liststore.h"
 #include "widgets/mainwindow.h"
 #include "wordnetlist.h"
 
@@ -18,62 +21,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <vector>
 
 namespace {
-
-// Answers the input boxes from a queue and takes every message box without a word.
-class QueuedServices : public Services {
-public:
-    std::deque<QString> answers;
-    int messages = 0;
-
-    void message(const QString&, const std::optional<QString>&) override { ++messages; }
-    bool askYesNo(const QString&) override { return true; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<QString> openFile(const FileDialogSetup&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogSetup&) override { return std::nullopt; }
-    QString currentDate() override { return QStringLiteral("1/1/2024"); }
-    QString currentTime() override { return QStringLiteral("12:00:00 PM"); }
-    void seedRandomFromClock() override {}
-    double randomFraction() override { return 0.5; }
-    QString programFolder() override { return QStringLiteral("."); }
-    void endProgram() override {}
-};
-
-void loadInto(ListStore& store, const BenchList& list) {
-    const int size = int(list.words.size());
-    store.Listsize = size;
-    store.Wordlist.resizeClearing(size);
-    store.Deflist.resizeClearing(size);
-    for (int k = 1; k <= size; ++k) {
-        store.Wordlist.set(k, list.words[k - 1]);
-        store.Deflist.set(k, list.definitions[k - 1]);
-    }
-}
-
-// The fastest of several runs, in milliseconds; prepare runs untimed before each.
-double fastestMs(int runs, const std::function<void()>& prepare,
-                 const std::function<void()>& measured) {
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        measured();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 int plainHits(const ListArray& column, int listsize, const QString& needle) {
     int hits = 0;
@@ -86,9 +37,7 @@ int plainHits(const ListArray& column, int listsize, const QString& needle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    preferOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchList list = loadWordnetList(kMaxListsize);
     if (list.words.size() < kMaxListsize) {
@@ -96,8 +45,13 @@ int main(int argc, char** argv) {
                      kMaxListsize);
         return 1;
     }
-    QueuedServices services;
+    // Yes to every question, each input box answered from the queue; nothing recorded, so that
+    // the figures are the handlers' alone.
+    FakeServices services;
+    services.unqueuedYesNoIsYes = true;
+    services.recording = false;
     Program program(services);
+    installCommands(program);
     program.startUp();
     enableListCommands(program);
     ListStore& store = program.store;
@@ -141,7 +95,7 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1-%1").arg(size)};
+            services.inputs = {QStringLiteral("1-%1").arg(size)};
         },
         [&] { program.click(program.main.cmdsubtract); });
     const int leftAfterRange = store.Listsize;
@@ -155,9 +109,9 @@ int main(int argc, char** argv) {
         20,
         [&] {
             loadInto(store, list);
-            services.answers = {QStringLiteral("1000")};
+            services.inputs = {QStringLiteral("1000")};
             for (int number : scattered) {
-                services.answers.push_back(QString::number(number));
+                services.inputs.push_back(QString::number(number));
             }
         },
         [&] { program.click(program.main.cmdsubtract); });
@@ -170,9 +124,8 @@ int main(int argc, char** argv) {
                 leftAfterScattered);
     std::printf("  floor: one list display    %8.3f ms\n\n", displayMs);
 
-    // Display List in the real window: the handler, the window's copy of the text into Text1
-    // and Text1's paint, beside a bare QPlainTextEdit set up like Text1 and given the text it
-    // shows.
+    // Display List in the real window: the handler, Text1's widget taking the model's text, and
+    // its paint, beside a bare QPlainTextEdit set up like Text1 and given the text it shows.
     loadInto(store, list);
     MainWindow window(program);
     window.show();

@@ -11,6 +11,8 @@
 // the list are measured once the four backup slots are full, so each of them replaces an old backup
 // too.
 
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "files/filesystem.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
@@ -38,30 +40,6 @@
 #include <functional>
 
 namespace {
-
-// Answers every dialog with one path and every question with Yes; keeps the last message.
-class FixedServices : public Services {
-public:
-    QString path;
-    QString folder;
-    QString lastMessage;
-
-    void message(const QString& text, const std::optional<QString>&) override {
-        lastMessage = text;
-    }
-    bool askYesNo(const QString&) override { return true; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFile(const FileDialogSetup&) override { return path; }
-    std::optional<QString> saveFile(const FileDialogSetup&) override { return path; }
-    QString currentDate() override { return QStringLiteral("3/14/2024"); }
-    QString currentTime() override { return QStringLiteral("3:45:12 PM"); }
-    void seedRandomFromClock() override {}
-    double randomFraction() override { return 0.5; }
-    QString programFolder() override { return folder; }
-    void endProgram() override {}
-};
 
 // One measured step: prepare (not timed), then the step itself, and the fastest time seen.
 struct Contender {
@@ -163,10 +141,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    FixedServices services;
+    // Yes to every question; each dialog's answer is queued before the command runs.
+    FakeServices services;
+    services.unqueuedYesNoIsYes = true;
+    services.recording = false;
     services.folder = work.filePath(QStringLiteral("program"));
     QDir().mkpath(services.folder);
     Program program(services);
+    installCommands(program);
     program.startUp();
     ListStore& store = program.store;
     store.Listsize = int(list.words.size());
@@ -187,7 +169,7 @@ int main(int argc, char** argv) {
 
     int cut = 0;
     Contender loadFloor{nothing, [&] { cut = plainLoad(listPath); }};
-    Contender load{[&] { services.path = listPath; }, [&] { loadList(program, disk); }};
+    Contender load{[&] { services.files = {listPath}; }, [&] { loadList(program, disk); }};
     runInterleaved(kRounds, folder, {&loadFloor, &load});
     if (services.lastMessage != QStringLiteral("Loaded!") || store.Listsize * 2 != cut) {
         std::fprintf(stderr, "the load went wrong: %s\n", qPrintable(services.lastMessage));
@@ -203,8 +185,8 @@ int main(int argc, char** argv) {
     };
     // Fill the four backup slots first, so that every measured save over the list also replaces
     // the oldest backup, as it does for anyone who saves often.
-    services.path = listPath;
     for (int slot = 1; slot <= 4; ++slot) {
+        services.files = {listPath};
         save();
     }
     const QString newPath = work.filePath(QStringLiteral("new.qlf"));
@@ -216,10 +198,10 @@ int main(int argc, char** argv) {
     Contender overFloor{nothing, [&] { plainSave(plainPath, bytes); }};
     Contender saveNew{[&] {
                           QFile::remove(newPath);
-                          services.path = newPath;
+                          services.files = {newPath};
                       },
                       save};
-    Contender saveOver{[&] { services.path = listPath; }, save};
+    Contender saveOver{[&] { services.files = {listPath}; }, save};
     // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
     qsizetype written = 0;
     Contender formatting{nothing, [&] {

@@ -1,6 +1,9 @@
 // Quillory: a drill program for learning lists of paired items.
 
+#include "commands/commands.h"
 #include "program/program.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 #include "widgets/mainwindow.h"
 #include "widgets/pictures.h"
 #include "widgets/qtservices.h"
@@ -15,9 +18,12 @@ int main(int argc, char* argv[]) {
 
     QtServices services;
     Program program(services);
+    installCommands(program);
     program.startUp();
 
     MainWindow window(program);
+    // Hidden until Flash Cards opens it.
+    const std::unique_ptr<FormWindow> flashCards = makeFlashCardWindow(program);
     window.show();
     return app.exec();
 }

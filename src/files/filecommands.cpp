@@ -1,4 +1,6 @@
-// Load List, Save List and Save Missed Questions.
+// Load List (cmdload), Save List (cmdsave) and Save Missed Questions (cmdisave).
+
+#include "files/filecommands.h"
 
 #include "files/filesystem.h"
 #include "files/listloading.h"

@@ -1,5 +1,7 @@
 // The flash card window's handlers and the check that keeps it in line with the list.
 
+#include "flash/flashcommands.h"
+
 #include "flash/flashcards.h"
 
 #include "program/program.h"

@@ -1,9 +1,10 @@
-// Enter in List builds the first list of a run; Reinput renames the columns and questions of
-// the list there is.
+// Enter in List (cmdbegin) builds the first list of a run; Reinput (cmdinput) renames the
+// columns and questions of the list there is.
 
-#include "store/number.h"
+#include "list/listhandlers.h"
 #include "list/mainform.h"
 #include "program/program.h"
+#include "store/number.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ std::optional<int> askEntryCount(Services& services) {
     }
 }
 
+}  // namespace
+
 void enterInList(Program& program) {
     ListStore& store = program.store;
     const std::optional<int> count = askEntryCount(program.services);
@@ -102,9 +105,6 @@ void enterInList(Program& program) {
     enableListCommands(program);
 }
 
-}  // namespace
-
-void installEnteringCommands(Program& program) {
-    program.onClick(program.main.cmdbegin, [&program] { enterInList(program); });
-    program.onClick(program.main.cmdinput, [&program] { askRenamingQuestions(program); });
+void renameColumnsAndQuestions(Program& program) {
+    askRenamingQuestions(program);
 }

@@ -4,10 +4,7 @@
 
 class Program;
 
-// The main window's own routines, used by the commands of every area.
-
-// The load handler: seeds the generator and sets the store's defaults.
-void startMainWindow(Program& program);
+// The main window's own routines, used by the commands of every subsystem.
 
 // Returns the list part of the store to its defaults (count, names, both arrays).
 void Sreset(Program& program);
@@ -25,6 +22,3 @@ void enableListCommands(Program& program);
 
 // The four commands over the missed questions.
 void setMissedCommandsEnabled(Program& program, bool enabled);
-
-// The author's note of Other Info.
-QString authorNote();

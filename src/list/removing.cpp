@@ -1,9 +1,12 @@
+// Remove items from List (cmdsubtract), and the one-pass removal of the entries it names.
+
 #include "list/removing.h"
 
-#include "store/number.h"
-#include "quiz/rangeprompt.h"
+#include "list/listhandlers.h"
 #include "list/mainform.h"
 #include "program/program.h"
+#include "quiz/rangeprompt.h"
+#include "store/number.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 
 struct ListStore;
-class Program;
 
 // Removes the entries whose numbers Removelist holds in slots 1..its upper bound: whole numbers
 // in increasing order, each from 1 to Listsize, duplicates allowed. The result is that of
@@ -11,7 +10,3 @@ class Program;
 // current first entry ({1, 1} removes entries 1 and 2). Removelist is left holding the lowered
 // numbers, as that step-by-step removal leaves it. It costs one pass over the list.
 void removeListedEntries(ListStore& store);
-
-// Remove items from List: shows the list and a warning, asks a range or a count of entry
-// numbers, validates them all and removes the entries.
-void removeItemsFromList(Program& program);

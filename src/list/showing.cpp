@@ -1,9 +1,9 @@
-#include "list/showing.h"
+// Display List (cmddisplay), Search (cmdsearch) and the search column options (optd, optv).
 
-#include "store/textmatch.h"
+#include "list/listhandlers.h"
 #include "list/mainform.h"
 #include "program/program.h"
-#include "list/textwriter.h"
+#include "store/textmatch.h"
 
 #include <vector>
 
@@ -37,31 +37,26 @@ void searchList(Program& program) {
     }
 
     // One line per hit, "k.word-definition" and Newline, whichever column was searched.
-    const auto lineLength = [&store](int k) {
-        return TextWriter::numberLength(k) + 1 + store.Wordlist[k].size() + 1 +
-               store.Deflist[k].size() + store.Newline.size();
-    };
     QList<QString> results;
     results.reserve(qsizetype(hits.size()) + 1);
     results.append(QString());  // slot 0 holds no line
     qsizetype length = 0;
     for (int k : hits) {
-        TextWriter line(lineLength(k));
-        line.putNumber(k);
-        line.put(u".");
-        line.put(store.Wordlist[k]);
-        line.put(u"-");
-        line.put(store.Deflist[k]);
-        line.put(store.Newline);
-        results.append(line.take());
-        length += results.back().size();
+        QString line = QString::number(k);
+        line.reserve(line.size() + 1 + store.Wordlist[k].size() + 1 + store.Deflist[k].size() +
+                     store.Newline.size());
+        line.append(u'.').append(store.Wordlist[k]).append(u'-').append(store.Deflist[k]);
+        line.append(store.Newline);
+        length += line.size();
+        results.append(std::move(line));
     }
-    TextWriter text(length);
+    QString text;
+    text.reserve(length);
     for (qsizetype h = 1; h < results.size(); ++h) {
-        text.put(results[h]);
+        text.append(results[h]);
     }
     store.Searchresults.assign(std::move(results));
-    program.main.Text1->setText(text.take());
+    program.main.Text1->setText(text);
     services.message(QStringLiteral("Done!"));
 }
 

@@ -1,19 +1,6 @@
 #include "program/program.h"
 
-#include "list/mainform.h"
-
-Program::Program(Services& services) : services(services) {
-    installMainWindowCommands(*this);
-    installEnteringCommands(*this);
-    installEditingCommands(*this);
-    installTestCommands(*this);
-    installFileCommands(*this);
-    installFlashCommands(*this);
-}
-
-void Program::startUp() {
-    startMainWindow(*this);
-}
+Program::Program(Services& services) : services(services) {}
 
 FormModel& Program::formOf(const ControlModel* control) {
     return control->parent() == &flash ? static_cast<FormModel&>(flash)
@@ -85,6 +72,10 @@ void runHandler(const QHash<Key, Program::Handler>& handlers, Key key) {
 }
 
 }  // namespace
+
+void Program::startUp() {
+    runHandler<const FormModel*>(loadHandlers_, &main);
+}
 
 IgnoredReason Program::click(ControlModel* control) {
     return runEvent(control, [this, control] {

@@ -19,7 +19,8 @@ using IgnoredReason = std::optional<QString>;
 
 // The running program: the list store, the models of both windows, the services, and the table
 // of event handlers. The real windows and the scripted driver both deliver their events here,
-// so every behaviour has one implementation.
+// so every behaviour has one implementation. The handlers are not its own: each subsystem puts
+// its handlers into the table (installCommands), so that this seam depends on none of them.
 class Program {
 public:
     explicit Program(Services& services);
@@ -33,7 +34,7 @@ public:
     // The file system that Load List and the saves use: the disk, unless a test puts in another.
     std::shared_ptr<FileSystem> fileSystem;
 
-    // The main window's load handler; runs once, before any event.
+    // Runs the main window's load handler (see onLoad); once, before any event.
     void startUp();
 
     // Events. Each runs its handler to the end, through all its modal boxes.
@@ -89,11 +90,3 @@ private:
     bool mainOpen_ = true;
     bool ended_ = false;
 };
-
-// Each area of the program puts its handlers into the table.
-void installMainWindowCommands(Program& program);
-void installEnteringCommands(Program& program);
-void installEditingCommands(Program& program);
-void installTestCommands(Program& program);
-void installFileCommands(Program& program);
-void installFlashCommands(Program& program);

@@ -10,8 +10,9 @@ constexpr int kMoveTwips = 20;
 constexpr int kRestingLeft = 8160;
 constexpr int kRestingTop = 5280;
 
-// One move of the flight; the last one hands over to the burst.
-void flightStep(Program& program) {
+}  // namespace
+
+void flyRocket(Program& program) {
     MainFormModel& main = program.main;
     ControlModel* rocket = main.picfireworks;
     rocket->move(rocket->left() - kMoveTwips, rocket->top() - kMoveTwips);
@@ -27,8 +28,7 @@ void flightStep(Program& program) {
     }
 }
 
-// One stage of the burst, chosen by Tstop; any other value leaves everything as it is.
-void burstStep(Program& program) {
+void burstFireworks(Program& program) {
     MainFormModel& main = program.main;
     switch (main.Tstop) {
         case 1:
@@ -60,14 +60,7 @@ void burstStep(Program& program) {
     }
 }
 
-}  // namespace
-
 void startCelebration(Program& program) {
     program.main.picfireworks->setVisible(true);
     program.main.Timer1->setEnabled(true);
-}
-
-void installCelebration(Program& program) {
-    program.onTick(program.main.Timer1, [&program] { flightStep(program); });
-    program.onTick(program.main.Timer2, [&program] { burstStep(program); });
 }

@@ -6,8 +6,12 @@ class Program;
 // picfireworks up and to the left, Timer2 then shows the three bursts and the good outcome.
 // Tstop counts the steps of both phases.
 
-// Shows the rocket and starts its flight.
+// Shows the rocket and starts its flight; called at the end of a perfect test.
 void startCelebration(Program& program);
 
-// Puts the two timers' tick handlers into the event table.
-void installCelebration(Program& program);
+// Timer1's tick: one move of the flight; the last one hands over to the burst.
+void flyRocket(Program& program);
+
+// Timer2's tick: one stage of the burst, chosen by Tstop; any other value leaves everything as
+// it is.
+void burstFireworks(Program& program);

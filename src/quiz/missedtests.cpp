@@ -1,13 +1,13 @@
-#include "quiz/drawpool.h"
-#include "quiz/testruns.h"
 #include "list/mainform.h"
 #include "program/program.h"
+#include "quiz/drawpool.h"
+#include "quiz/testruns.h"
 
 namespace {
 
-// The count prompt of a test over the missed pairs: a number whose rounded value lies from 0
-// to the number of missed pairs, as typed (3.4 stays 3.4 for the outcome); nothing when
-// cancelled. Anything else, a range included, asks again without a message.
+// The count prompt of a test over the missed pairs: a number whose value as typed lies from 0 to
+// the number of missed pairs (3.4 stays 3.4 for the outcome); nothing when cancelled. Anything
+// else, a range included, asks again without a message.
 std::optional<Number> askMissedCount(Program& program, Direction direction) {
     const ListStore& store = program.store;
     const QString prompt = countPrompt(store, direction, store.Nummissed);

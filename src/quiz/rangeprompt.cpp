@@ -57,7 +57,8 @@ RangeChoice askRange(Services& services, const QString& prompt, const QString& t
             return judgeRange(services, text, dash, listsize);
         }
         const std::optional<Number> number = Number::parse(text);
-        if (!number) {
+        // A negative number is asked again, even one that rounds to 0 (-0.4).
+        if (!number || number->isNegative()) {
             continue;
         }
         const Number whole = number->rounded();

@@ -30,5 +30,6 @@ struct RangeChoice {
 // range when its first "-" is neither its first nor its last character, else a count.
 // A range with a second "-", an end that is not a number, or a first end above the last end
 // (after clamping the first end up to 1 and the last end down to listsize) is refused with its
-// message box. A count must round to 0..listsize; any other count asks again without a message.
+// message box. A count must not be negative and must round to 0..listsize; any other count asks
+// again without a message.
 RangeChoice askRange(Services& services, const QString& prompt, const QString& title, int listsize);

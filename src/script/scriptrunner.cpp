@@ -1,5 +1,6 @@
 #include "script/scriptrunner.h"
 
+#include "commands/commands.h"
 #include "program/program.h"
 #include "script/scriptedservices.h"
 #include "script/scripterror.h"
@@ -64,6 +65,7 @@ public:
               [this](ControlModel* timer) {
                   return !program_.ended() && program_.isOpen(program_.formOf(timer));
               }) {
+        installCommands(program_);
         // A box that lingers lets virtual time pass while its handler waits in it.
         services_.setLinger([this](qint64 ms) { timers_.advance(ms); });
     }

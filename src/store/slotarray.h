@@ -5,8 +5,9 @@
 #include <optional>
 
 // A resizable array indexed from 0 up to an upper bound. Slot 0 exists once the array has been
-// sized but never holds an entry; entries live in slots 1 to a count kept beside the array.
-// Before its first resize the array has no slots at all.
+// sized but holds no entry of the list (a removal below the first entry leaves a text there);
+// entries live in slots 1 to a count kept beside the array. Before its first resize the array
+// has no slots at all.
 template <typename T>
 class SlotArray {
 public:

@@ -16,6 +16,14 @@ QFont controlFont() {
     return font;
 }
 
+QFont cardFont() {
+    const QString designed = QStringLiteral("Times New Roman");
+    const bool installed = QFontDatabase::families().contains(designed, Qt::CaseInsensitive);
+    QFont font(installed ? designed : QStringLiteral("serif"), 12, QFont::Bold);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
 QFont withPointSize(QFont font, int points) {
     if (points > 0) {
         font.setPointSize(points);

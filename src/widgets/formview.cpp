@@ -2,35 +2,16 @@
 
 #include "clickablelabel.h"
 #include "commandbutton.h"
+#include "fieldlength.h"
 #include "literalcaption.h"
-#include "timerbinding.h"
-#include "twips.h"
 #include "program/formmodel.h"
 #include "program/program.h"
+#include "timerbinding.h"
+#include "twips.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
-namespace {
-
-// The models keep CR LF line breaks; the text widgets break lines at a plain line feed.
-// One pass over the text: QString::replace takes several times as long on the largest list.
-QString displayedText(const QString& text) {
-    QString shown(text.size(), Qt::Uninitialized);
-    QChar* out = shown.data();
-    const QChar* end = text.constData() + text.size();
-    for (const QChar* in = text.constData(); in != end; ++in) {
-        if (*in == u'\r' && in + 1 != end && in[1] == u'\n') {
-            continue;
-        }
-        *out++ = *in;
-    }
-    shown.truncate(out - shown.constData());
-    return shown;
-}
-
-}  // namespace
 
 FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
@@ -103,7 +84,9 @@ QRadioButton* FormView::addOptionButton(ControlModel* control) {
 }
 
 QLineEdit* FormView::addLineEdit(ControlModel* control) {
-    auto* edit = new QLineEdit(control->text(), this);
+    auto* edit = new QLineEdit(this);
+    edit->setMaxLength(kLongestFieldText);
+    edit->setText(control->text());
     bind(control, edit, controlFont());
     connect(control, &ControlModel::changed, edit, [control, edit](ControlProperty p) {
         // The model echoes what the user typed; setting the same text again would move the
@@ -136,11 +119,13 @@ QPlainTextEdit* FormView::addTextDisplay(ControlModel* control, const TextDispla
         }
         display->setPalette(palette);
     }
-    display->setPlainText(displayedText(control->text()));
+    // The model's CR LF line breaks are given to the widget as they are: it breaks a line at
+    // CR LF as at a lone line feed, so the text needs no converted copy.
+    display->setPlainText(control->text());
     bind(control, display, controlFont());
     connect(control, &ControlModel::changed, display, [control, display](ControlProperty p) {
         if (p == ControlProperty::Text) {
-            display->setPlainText(displayedText(control->text()));
+            display->setPlainText(control->text());
         }
     });
     return display;
@@ -168,8 +153,46 @@ PictureBox* FormView::addPicture(ControlModel* control, const QPixmap& picture, 
     return box;
 }
 
-TimerBinding* FormView::addTimer(ControlModel* control) {
-    return new TimerBinding(program_, control, this);
+TimerBinding* FormView::addTimer(ControlModel* control, int shortestTick) {
+    return new TimerBinding(program_, control, shortestTick, this);
+}
+
+void FormView::addControls(const ControlLook& look) {
+    for (ControlModel* control : form_.controls()) {
+        switch (control->kind()) {
+            case ControlKind::CommandButton:
+                addCommandButton(control);
+                break;
+            case ControlKind::OptionButton:
+                addOptionButton(control);
+                break;
+            case ControlKind::TextBox:
+                if (auto style = look.textDisplays.constFind(control);
+                    style != look.textDisplays.cend()) {
+                    addTextDisplay(control, *style);
+                } else {
+                    addLineEdit(control);
+                }
+                break;
+            case ControlKind::Label:
+                addLabel(control, look.labelFonts.value(control, controlFont()));
+                break;
+            case ControlKind::PictureBox:
+            case ControlKind::Image:
+                if (auto picture = look.pictures.constFind(control);
+                    picture != look.pictures.cend()) {
+                    addPicture(control, picture->pixmap, picture->fit, picture->draggable);
+                }
+                break;
+            case ControlKind::Timer:
+                addTimer(control, look.shortestTick);
+                break;
+            case ControlKind::Menu:
+            case ControlKind::MenuItem:
+                break;
+        }
+    }
+    arrange();
 }
 
 void FormView::arrange() {

@@ -26,6 +26,23 @@ struct TextDisplayStyle {
     Qt::ScrollBarPolicy vertical = Qt::ScrollBarAlwaysOff;
 };
 
+// How a window shows the controls of its model where they differ from the plain widget of
+// their kind (a one-line text box, a label in the control font, no picture).
+struct ControlLook {
+    struct Picture {
+        QPixmap pixmap;
+        PictureBox::Fit fit = PictureBox::Fit::Natural;
+        bool draggable = false;
+    };
+    // Text boxes shown as read-only text of several lines.
+    QHash<const ControlModel*, TextDisplayStyle> textDisplays;
+    QHash<const ControlModel*, QFont> labelFonts;
+    // Picture boxes and images; one without a picture gets no widget.
+    QHash<const ControlModel*, Picture> pictures;
+    // The shortest tick of the window's timers, in milliseconds.
+    int shortestTick = 1;
+};
+
 // The client area of a window: one widget per control of the window's model, each at the
 // control's place and size, showing every change of the model at once, and delivering the
 // user's clicks and typing to the program. The window says which widget each control gets; this
@@ -34,6 +51,10 @@ class FormView : public QWidget {
     Q_OBJECT
 public:
     FormView(Program& program, FormModel& form, QWidget* parent = nullptr);
+
+    // One widget for every control of the model, as the look says, then arrange(). Menus and
+    // their items are left to the window that has them.
+    void addControls(const ControlLook& look);
 
     CommandButton* addCommandButton(ControlModel* control);
     QRadioButton* addOptionButton(ControlModel* control);
@@ -45,7 +66,7 @@ public:
     ClickableLabel* addLabel(ControlModel* control, const QFont& font = controlFont());
     PictureBox* addPicture(ControlModel* control, const QPixmap& picture, PictureBox::Fit fit,
                            bool draggable);
-    TimerBinding* addTimer(ControlModel* control);
+    TimerBinding* addTimer(ControlModel* control, int shortestTick);
 
     // Stacks the widgets in the model's order, its first control topmost, and gives the focus
     // to the control the model names. Called once every control has been added.
@@ -53,10 +74,12 @@ public:
 
     QWidget* widgetFor(const ControlModel* control) const { return widgets_.value(control); }
 
+    // Gives the keyboard focus to the control the model names, if it is enabled.
+    void showFocus();
+
 private:
     void bind(ControlModel* control, QWidget* widget, const QFont& font);
     void syncOptionButtons();
-    void showFocus();
 
     Program& program_;
     FormModel& form_;

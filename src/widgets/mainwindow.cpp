@@ -3,103 +3,68 @@
 #include "formview.h"
 #include "pictures.h"
 #include "program/program.h"
+#include "timerbinding.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
-MainWindow::MainWindow(Program& program, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
-      program_(program),
-      clientArea_(new FormView(program, program.main, this)) {
-    setWindowTitle(program.main.caption());
-    setCentralWidget(clientArea_);
-    buildControls();
-    buildMenu();
-    // The client area keeps its designed size and the window is sized around it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
+namespace {
 
-void MainWindow::buildControls() {
-    MainFormModel& main = program_.main;
-    FormView& view = *clientArea_;
-
-    for (ControlModel* option : {main.optd, main.optv}) {
-        view.addOptionButton(option);
-    }
-    for (ControlModel* command :
-         {main.cmdsearch, main.cmdinput, main.cmdisave, main.cmdidisplay, main.cmdincorrectv,
-          main.cmdincorrectd, main.cmdcorrect, main.cmdask2, main.cmdrand2, main.cmdcredits,
-          main.cmdrand, main.cmddisplay, main.cmdsubtract, main.cmdadd, main.cmdquit, main.cmdload,
-          main.cmdsave, main.cmdask, main.cmdbegin}) {
-        view.addCommandButton(command);
-    }
-    QLineEdit* search = view.addLineEdit(main.txtsearch);
-    // Enter in the search box searches, as a click on Search does (and not while it is disabled).
-    connect(search, &QLineEdit::returnPressed, this,
-            [this] { program_.click(program_.main.cmdsearch); });
-
+ControlLook mainWindowLook(const MainFormModel& main) {
+    ControlLook look;
     TextDisplayStyle help;
     help.border = false;
     help.wordWrap = true;
     help.vertical = Qt::ScrollBarAlwaysOn;
-    view.addTextDisplay(main.Text2, help);
+    look.textDisplays.insert(main.Text2, help);
 
     TextDisplayStyle display;
     display.border = false;
     display.buttonFaceBackground = true;
     display.horizontal = Qt::ScrollBarAlwaysOn;
     display.vertical = Qt::ScrollBarAlwaysOn;
-    view.addTextDisplay(main.Text1, display);
+    look.textDisplays.insert(main.Text1, display);
 
-    view.addLabel(main.Label1, QApplication::font());
-    view.addLabel(main.lblcongrats);
+    look.labelFonts.insert(main.Label1, QApplication::font());
 
     using Fit = PictureBox::Fit;
-    view.addPicture(main.picfireworks, rocketPicture(), Fit::Natural, false);
-    view.addPicture(main.picfexplode, smallStarPicture(), Fit::Natural, false);
-    view.addPicture(main.picfexplode2, rimmedStarPicture(), Fit::Natural, false);
-    view.addPicture(main.picfexplode3, ringStarPicture(), Fit::Natural, false);
-    view.addPicture(main.imggood, smilingFacePicture(), Fit::Stretch, true);
-    view.addPicture(main.imgbad, straightFacePicture(), Fit::Natural, true);
+    look.pictures.insert(main.picfireworks, {rocketPicture(), Fit::Natural, false});
+    look.pictures.insert(main.picfexplode, {smallStarPicture(), Fit::Natural, false});
+    look.pictures.insert(main.picfexplode2, {rimmedStarPicture(), Fit::Natural, false});
+    look.pictures.insert(main.picfexplode3, {ringStarPicture(), Fit::Natural, false});
+    look.pictures.insert(main.imggood, {smilingFacePicture(), Fit::Stretch, true});
+    look.pictures.insert(main.imgbad, {straightFacePicture(), Fit::Natural, true});
 
-    view.addTimer(main.Timer1);
-    view.addTimer(main.Timer2);
-    view.arrange();
-    setKeyboardOrder();
+    look.shortestTick = TimerBinding::kCelebrationShortestTick;
+    return look;
 }
 
-void MainWindow::setKeyboardOrder() {
+}  // namespace
+
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : FormWindow(program, program.main, mainWindowLook(program.main), parent) {
+    // Enter in the search box searches, as a click on Search does (and not while it is disabled).
+    auto* search = qobject_cast<QLineEdit*>(clientArea()->widgetFor(program.main.txtsearch));
+    connect(search, &QLineEdit::returnPressed, this,
+            [this] { program_.click(program_.main.cmdsearch); });
+    buildMenu();
+    setKeyboardOrderAndFocus();
+}
+
+void MainWindow::setKeyboardOrderAndFocus() {
     // Tab walks the controls as they are read, row by row from the top left, and the window
     // opens with the focus on the first of them that is enabled: Enter in List at start-up.
     const MainFormModel& main = program_.main;
-    const ControlModel* order[] = {
+    const QList<const ControlModel*> order = {
         main.cmdbegin,    main.cmdask,        main.cmdask2,       main.cmdsave,    main.cmdload,
         main.cmdadd,      main.cmdrand,       main.cmdrand2,      main.cmdcorrect, main.cmddisplay,
         main.cmdsubtract, main.cmdincorrectd, main.cmdincorrectv, main.cmdisave,   main.cmdidisplay,
         main.Text2,       main.cmdinput,      main.cmdcredits,    main.cmdquit,    main.optd,
         main.optv,        main.txtsearch,     main.cmdsearch,     main.Text1};
-    QWidget* previous = nullptr;
+    setKeyboardOrder(order);
     for (const ControlModel* control : order) {
-        QWidget* widget = clientArea_->widgetFor(control);
-        if (previous && widget) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget ? widget : previous;
-    }
-    for (const ControlModel* control : order) {
-        if (QWidget* widget = clientArea_->widgetFor(control); widget && widget->isEnabled()) {
+        if (QWidget* widget = clientArea()->widgetFor(control); widget && widget->isEnabled()) {
             widget->setFocus();
             break;
         }
@@ -127,9 +92,4 @@ void MainWindow::buildMenu() {
     connect(select, &ControlModel::changed, menu, show);
     connect(flash, &ControlModel::changed, menu, show);
     connect(item, &QAction::triggered, this, [this, flash] { program_.click(flash); });
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    program_.close(program_.main);
-    event->accept();
 }

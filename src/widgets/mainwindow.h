@@ -1,28 +1,17 @@
 #pragma once
 
-#include <QMainWindow>
+#include "formwindow.h"
 
-class FormView;
 class Program;
 
-// The main window "Quillory": the Select menu above a client area of fixed size that holds
-// every control of the main window's model.
-class MainWindow : public QMainWindow {
+// The main window "Quillory": the window over the main window's model, with what is its own:
+// the Select menu above the client area, Enter in the search box, the keyboard order.
+class MainWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Program& program, QWidget* parent = nullptr);
 
-    FormView* clientArea() const { return clientArea_; }
-
-protected:
-    // Closing by the title bar closes this window only; the program ends with its last window.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void buildControls();
     void buildMenu();
-    void setKeyboardOrder();
-
-    Program& program_;
-    FormView* clientArea_;
+    void setKeyboardOrderAndFocus();
 };

@@ -1,6 +1,8 @@
 #include "qtservices.h"
 
+#include "boxtext.h"
 #include "dialogfilter.h"
+#include "fieldlength.h"
 #include "localeclock.h"
 
 #include <QApplication>
@@ -20,9 +22,15 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
-// Texts are the program's and the user's own: "<b>" in an answer is shown, never obeyed.
-void showAsPlainText(QMessageBox& box) {
+// Texts are the program's and the user's own: "<b>" in an answer is shown, never obeyed. A
+// text too long for a screen is shown cut, the whole of it in the details area.
+void setBoxText(QMessageBox& box, const QString& text) {
     box.setTextFormat(Qt::PlainText);
+    const BoxText parts = boxText(text);
+    box.setText(parts.shown);
+    if (!parts.details.isEmpty()) {
+        box.setDetailedText(parts.details);
+    }
 }
 
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
@@ -55,16 +63,16 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
 }  // namespace
 
 void QtServices::message(const QString& text, const std::optional<QString>& title) {
-    QMessageBox box(QMessageBox::NoIcon, title.value_or(kProgramTitle), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, title.value_or(kProgramTitle), QString(), QMessageBox::Ok,
                     dialogParent());
-    showAsPlainText(box);
+    setBoxText(box, text);
     box.exec();
 }
 
 bool QtServices::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    dialogParent());
-    showAsPlainText(box);
+    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString(),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    setBoxText(box, text);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -76,16 +84,21 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
     // The field has the focus with the proposed text selected, so typing replaces it; Enter
     // answers and Escape cancels.
-    if (QLineEdit* field = dialog.findChild<QLineEdit*>()) {
+    QLineEdit* field = dialog.findChild<QLineEdit*>();
+    if (field) {
+        // Before the proposed text is put in, which the default limit would cut.
+        field->setMaxLength(kLongestFieldText);
         // Wide enough that a long prompt wraps into a few lines, not into a narrow column.
         field->setMinimumWidth(kInputFieldWidth);
+    }
+    dialog.setTextValue(defaultText);
+    if (field) {
         field->selectAll();
         field->setFocus();
     }

@@ -1,68 +1,12 @@
-// Add to List appends entries at the end of the list; Correct List retypes chosen entries with
-// their current texts proposed. installEditingCommands also puts the removal, display and search
-// commands into the event table.
+// Correct List (cmdcorrect): retypes chosen entries with their current texts proposed.
 
-#include "store/number.h"
-#include "quiz/rangeprompt.h"
+#include "list/listhandlers.h"
 #include "list/mainform.h"
 #include "program/program.h"
-#include "list/removing.h"
-#include "list/showing.h"
+#include "quiz/rangeprompt.h"
+#include "store/number.h"
 
 namespace {
-
-// Add to List's count prompt: the number of entries to add, or nothing when cancelled. The
-// answer must read as a number of 0 or more whose rounded value still fits the list; anything
-// else, the empty answer included, asks again without a message. A fractional count adds its
-// rounded value, the same rounding every other count prompt uses.
-std::optional<int> askAddCount(Services& services, int listsize) {
-    const int room = kMaxListsize - listsize;
-    for (;;) {
-        const std::optional<QString> answer = services.input(
-            QStringLiteral("Add how many elements?"), QStringLiteral("Adding new elements"));
-        if (!answer) {
-            return std::nullopt;
-        }
-        if (const std::optional<int> count = roundedCountUpTo(*answer, room)) {
-            return count;
-        }
-    }
-}
-
-void addToList(Program& program) {
-    ListStore& store = program.store;
-    Services& services = program.services;
-    const std::optional<int> count = askAddCount(services, store.Listsize);
-    if (!count || *count <= 0) {
-        return;
-    }
-    const int oldSize = store.Listsize;
-    store.Listsize = oldSize + *count;
-    store.Wordlist.resizeKeeping(store.Listsize);
-    store.Deflist.resizeKeeping(store.Listsize);
-    for (int i = oldSize + 1; i <= store.Listsize; ++i) {
-        const QString number = u' ' + QString::number(i);
-        const std::optional<QString> word = services.input(
-            QStringLiteral("Enter the word"), QStringLiteral("Adding ") + store.Vocname + number);
-        store.Wordlist.set(i, word.value_or(QString()));
-        std::optional<QString> definition;
-        if (word) {
-            definition = services.input(QStringLiteral("Enter in the corresponding value, such as "
-                                                       "definition or meaning if it is a word."),
-                                        QStringLiteral("Adding ") + store.Defname + number);
-            store.Deflist.set(i, definition.value_or(QString()));
-        }
-        if (!definition) {
-            // The entry being typed goes, even when its word was given; earlier ones stay.
-            store.Listsize = i - 1;
-            store.Wordlist.resizeKeeping(store.Listsize);
-            store.Deflist.resizeKeeping(store.Listsize);
-            break;
-        }
-    }
-    showList(program, store.Listsize, store.Wordlist, store.Deflist);
-    services.message(QStringLiteral("Done!"));
-}
 
 // One entry chosen for correction, with the number shown for it: as typed in the count form,
 // in plain decimal in the range form.
@@ -92,6 +36,8 @@ std::optional<QList<ChosenEntry>> askEntryNumbers(Services& services, int count,
     }
     return chosen;
 }
+
+}  // namespace
 
 void correctList(Program& program) {
     ListStore& store = program.store;
@@ -147,17 +93,4 @@ void correctList(Program& program) {
     }
     showList(program, store.Listsize, store.Wordlist, store.Deflist);
     services.message(QStringLiteral("Done!"));
-}
-
-}  // namespace
-
-void installEditingCommands(Program& program) {
-    MainFormModel& main = program.main;
-    program.onClick(main.cmdadd, [&program] { addToList(program); });
-    program.onClick(main.cmdcorrect, [&program] { correctList(program); });
-    program.onClick(main.cmdsubtract, [&program] { removeItemsFromList(program); });
-    program.onClick(main.cmddisplay, [&program] { displayList(program); });
-    program.onClick(main.cmdsearch, [&program] { searchList(program); });
-    program.onClick(main.optd, [&program] { selectSearchColumn(program, true); });
-    program.onClick(main.optv, [&program] { selectSearchColumn(program, false); });
 }

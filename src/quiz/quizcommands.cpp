@@ -1,8 +1,10 @@
-#include "quiz/testruns.h"
-#include "quiz/celebration.h"
-#include "program/program.h"
+#include "quiz/quizcommands.h"
 
-void installTestCommands(Program& program) {
+#include "program/program.h"
+#include "quiz/celebration.h"
+#include "quiz/testruns.h"
+
+void installQuizCommands(Program& program) {
     MainFormModel& main = program.main;
     const auto on = [&program](ControlModel* command, void (*run)(Program&, Direction),
                                Direction direction) {
@@ -15,5 +17,6 @@ void installTestCommands(Program& program) {
     on(main.cmdincorrectd, runMissedTest, Direction::Definitions);
     on(main.cmdincorrectv, runMissedTest, Direction::Vocabulary);
     program.onClick(main.cmdidisplay, [&program] { displayMissed(program); });
-    installCelebration(program);
+    program.onTick(main.Timer1, [&program] { flyRocket(program); });
+    program.onTick(main.Timer2, [&program] { burstFireworks(program); });
 }

@@ -1,0 +1,204 @@
+// The flash card window through the real windows: opened from the real Select menu, walked by
+// the keyboard alone, its timed display run by its real timers, its Set, Start and Stop boxes
+// answered as a user answers them.
+
+#include "modalscript.h"
+#include "shownmainwindow.h"
+#include "widgets/controlfont.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
+#include "widgets/timerbinding.h"
+#include "widgets/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+class TestFlashWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensFromTheMenuWalksByKeyboardAndRunsTimed();
+    void aTimerStartedByATickCountsFromWhenThatTickWasDue();
+
+private:
+    // Opens the window as a user does: the Select menu, then its Flash Cards item.
+    bool openFromTheMenu();
+    QWidget* widget(const ControlModel* control) const {
+        return flash_->clientArea()->widgetFor(control);
+    }
+    QString shown(const ControlModel* label) const {
+        auto* shownLabel = qobject_cast<QLabel*>(widget(label));
+        return shownLabel ? shownLabel->text() : QStringLiteral("(no label)");
+    }
+    // Presses a key on the widget that has the keyboard focus in the flash card window.
+    void press(Qt::Key key) { QTest::keyClick(flash_->focusWidget(), key); }
+    QString focusName() const {
+        return flash_->focusWidget() ? flash_->focusWidget()->objectName() : QString();
+    }
+    // Runs one command whose boxes are all OK-only messages; gives the messages shown.
+    QStringList clickThroughMessages(const ControlModel* command, int boxes);
+
+    ShownMainWindow shown_;
+    std::unique_ptr<FormWindow> flash_;
+};
+
+void TestFlashWindow::init() {
+    QVERIFY(shown_.open({{"chat", "cat"}, {"chien", "dog"}, {"oiseau", "bird"}}));
+    flash_ = makeFlashCardWindow(shown_.program());
+    QVERIFY(!flash_->isVisible());
+}
+
+void TestFlashWindow::cleanup() {
+    ModalScript::closeLeftovers();
+    flash_.reset();
+    shown_.close();
+}
+
+bool TestFlashWindow::openFromTheMenu() {
+    QMenuBar* bar = shown_.window().menuBar();
+    auto* select = bar->findChild<QMenu*>(QStringLiteral("mnuselect"));
+    if (!select || select->actions().isEmpty()) {
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(select->menuAction()).center());
+    if (!QTest::qWaitFor([select] { return select->isVisible(); })) {
+        return false;
+    }
+    QAction* item = select->actions().first();
+    QTest::mouseClick(select, Qt::LeftButton, {}, select->actionGeometry(item).center());
+    return QTest::qWaitForWindowExposed(flash_.get());
+}
+
+QStringList TestFlashWindow::clickThroughMessages(const ControlModel* command, int boxes) {
+    ModalScript script;
+    for (int i = 0; i < boxes; ++i) {
+        script.acknowledge();
+    }
+    script.start();
+    QTest::mouseClick(widget(command), Qt::LeftButton);
+    QStringList messages;
+    for (const ModalScript::Box& box : script.boxes()) {
+        messages << box.kind + u' ' + box.prompt;
+    }
+    messages << script.faults();
+    return messages;
+}
+
+void TestFlashWindow::opensFromTheMenuWalksByKeyboardAndRunsTimed() {
+    const FlashFormModel& flash = shown_.program().flash;
+    QVERIFY(openFromTheMenu());
+    QVERIFY(shown_.program().store.Flashopen);
+    QCOMPARE(flash_->windowTitle(), QStringLiteral("Flash Cards"));
+    QVERIFY(!flash_->isModal());
+    QCOMPARE(flash_->minimumSize(), flash_->maximumSize());
+    QCOMPARE(flash_->centralWidget()->size(), QSize(twipsToPixels(12240), twipsToPixels(7635)));
+
+    // Every control at its place, the card labels in the card font at the model's size.
+    for (const ControlModel* control : flash.controls()) {
+        if (control->kind() != ControlKind::Timer) {
+            QVERIFY2(widget(control), qPrintable(control->name()));
+            QCOMPARE(widget(control)->geometry(), pixelRect(control->rect()));
+        }
+    }
+    for (const ControlModel* card : {flash.lbltype, flash.lblelement, flash.lbldisplay}) {
+        const QFont font = widget(card)->font();
+        QCOMPARE(font.family(), cardFont().family());
+        QVERIFY(font.bold());
+        QCOMPARE(font.pointSize(), card->fontSize());
+    }
+    QCOMPARE(shown(flash.lbldisplay), QStringLiteral("chat"));
+    QCOMPARE(shown(flash.lblelement), QStringLiteral("Element 1"));
+    QCOMPARE(focusName(), QStringLiteral("txtworddisplay"));
+
+    // Tab from the first seconds box past Set, Start, the disabled Stop and Reverse Display to
+    // Flip; then Space and Enter on whatever has the focus walk the cards side by side.
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Tab);
+    }
+    QCOMPARE(focusName(), QStringLiteral("cmdflip"));
+    press(Qt::Key_Space);
+    QCOMPARE(shown(flash.lbldisplay), QStringLiteral("cat"));
+    QCOMPARE(shown(flash.lbltype), QStringLiteral("Definitions"));
+    QCOMPARE(focusName(), QStringLiteral("cmdnext"));
+    press(Qt::Key_Space);
+    QCOMPARE(shown(flash.lbldisplay), QStringLiteral("chien"));
+    QCOMPARE(shown(flash.lblelement), QStringLiteral("Element 2"));
+    QCOMPARE(focusName(), QStringLiteral("cmdflip"));
+    press(Qt::Key_Return);
+    QCOMPARE(shown(flash.lbldisplay), QStringLiteral("dog"));
+    QCOMPARE(focusName(), QStringLiteral("cmdnext"));
+
+    // Short intervals typed into the boxes, then Set and Start through their real boxes.
+    for (const ControlModel* box : {flash.txtworddisplay, flash.txtdefdisplay}) {
+        auto* edit = qobject_cast<QLineEdit*>(widget(box));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("0.05"));
+    }
+    QCOMPARE(clickThroughMessages(flash.Command1, 1), QStringList{QStringLiteral("message Set!")});
+    QCOMPARE(flash.tmrfdisplay->interval(), 50);
+    QCOMPARE(clickThroughMessages(flash.cmdstart, 1),
+             QStringList{QStringLiteral("message Starting!")});
+    QVERIFY(!widget(flash.cmdflip)->isEnabled());
+    QVERIFY(widget(flash.cmdstop)->isEnabled());
+
+    // The timers turn the cards on their own: card 3 after card 2, then card 1 after the last.
+    QTRY_COMPARE(shown(flash.lblelement), QStringLiteral("Element 3"));
+    QTRY_COMPARE(shown(flash.lbldisplay), QStringLiteral("bird"));
+    QTRY_COMPARE(shown(flash.lblelement), QStringLiteral("Element 1"));
+    QTRY_COMPARE(shown(flash.lbldisplay), QStringLiteral("cat"));
+
+    QCOMPARE(clickThroughMessages(flash.cmdstop, 1),
+             QStringList{QStringLiteral("message Stopped!")});
+    QVERIFY(!flash.tmrfdisplay->enabled() && !flash.tmrsdisplay->enabled());
+    QVERIFY(widget(flash.cmdflip)->isEnabled());
+
+    // Closing by the title bar runs the program's close: the window goes and Flashopen clears.
+    flash_->close();
+    QVERIFY(!flash_->isVisible());
+    QVERIFY(!shown_.program().store.Flashopen);
+    QVERIFY(shown_.window().isVisible());
+}
+
+void TestFlashWindow::aTimerStartedByATickCountsFromWhenThatTickWasDue() {
+    // The first timer's handler takes 100 ms before it starts the second timer, as a slow card
+    // would: the second timer's count must not start only then, or the display falls behind
+    // by that much on every change.
+    Program& program = shown_.program();
+    FlashFormModel& flash = program.flash;
+    program.open(flash);
+    program.onTick(flash.tmrfdisplay, [&flash] {
+        QThread::msleep(100);
+        flash.tmrfdisplay->setEnabled(false);
+        flash.tmrsdisplay->setEnabled(true);
+    });
+    flash.tmrfdisplay->setInterval(50);
+    flash.tmrsdisplay->setInterval(2000);
+    const TimerBinding* second = nullptr;
+    for (const TimerBinding* binding : flash_->findChildren<TimerBinding*>()) {
+        if (binding->timer().objectName() == QStringLiteral("tmrsdisplay")) {
+            second = binding;
+        }
+    }
+    QVERIFY(second);
+    flash.tmrfdisplay->setEnabled(true);
+    QTRY_VERIFY(flash.tmrsdisplay->enabled());
+    QVERIFY(second->timer().isActive());
+    QVERIFY2(second->timer().interval() <= 1900,
+             qPrintable(QString::number(second->timer().interval())));
+    // Started outside a tick, a timer counts its whole interval from now.
+    flash.tmrsdisplay->setEnabled(false);
+    flash.tmrsdisplay->setEnabled(true);
+    QCOMPARE(second->timer().interval(), 2000);
+}
+
+QTEST_MAIN(TestFlashWindow)
+#include "tst_flashwindow.moc"

@@ -1,0 +1,7 @@
+#pragma once
+
+class Program;
+
+// Puts the flash card window's handlers into the program's event table, and the check that
+// keeps the window in line with the list.
+void installFlashCommands(Program& program);

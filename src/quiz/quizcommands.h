@@ -1,0 +1,7 @@
+#pragma once
+
+class Program;
+
+// Puts the handlers of the tests into the program's event table: the six test commands,
+// Display Missed Questions, and the celebration's two timers.
+void installQuizCommands(Program& program);

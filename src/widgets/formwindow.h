@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+class ControlModel;
+class FormModel;
+class FormView;
+class Program;
+struct ControlLook;
+
+// A window of the program: the client area of a window model, of fixed size, in a top-level
+// window with the model's caption and no minimize or maximize button, centred on the screen
+// when first shown. The program opens and closes it (the model's shown and closed signals);
+// closing it by its title bar is the program's close event for that window. Not modal: every
+// window stays usable beside the others.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    FormWindow(Program& program, FormModel& form, const ControlLook& look,
+               QWidget* parent = nullptr);
+
+    FormView* clientArea() const { return clientArea_; }
+
+    // Tab walks the controls in this order; controls without a widget are left out.
+    void setKeyboardOrder(const QList<const ControlModel*>& order);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Program& program_;
+
+private:
+    void showAsOpened();
+
+    FormModel& form_;
+    FormView* clientArea_;
+    bool placed_ = false;
+    bool closingByTitleBar_ = false;
+};
