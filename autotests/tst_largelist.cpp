@@ -2,30 +2,17 @@
 // that walks the whole list: loaded, shown, searched, tested over all of it, corrected with the
 // proposed texts, cut by a removal and saved; the file read back holds the list as it stands.
 
+#include "commands/commands.h"
+#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/listfile.h"
 #include "files/textencoding.h"
 #include "program/program.h"
-#include "recordingservices.h"
 
-#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
 namespace {
-
-// Answers every input box through answer(prompt, title, proposed text).
-class AnsweringServices : public RecordingServices {
-public:
-    std::function<std::optional<QString>(const QString&, const QString&, const QString&)> answer;
-
-    std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& proposed) override {
-        return answer(prompt, title, proposed);
-    }
-};
 
 // A text of exactly 300 characters, different for every entry, with quotes, accents and a
 // character beyond the basic plane in it.
@@ -47,12 +34,9 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
     QTemporaryDir folder;
     QStringList words{QString()};
     QStringList definitions{QString()};
-    QHash<QString, QString> answers;  // question -> the right answer
     for (int entry = 1; entry <= kMaxListsize; ++entry) {
         words << entryText(u'w', entry);
         definitions << entryText(u'd', entry);
-        answers.insert(QStringLiteral("What is the definition of ") + words.last() + u'?',
-                       definitions.last());
     }
     QCOMPARE(words[kMaxListsize].size(), 300);
     const QString loaded = folder.filePath("large.qlf");
@@ -61,35 +45,11 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
         savedListBytes({kDefaultDefname, kDefaultVocname, kDefaultDefquestion, kDefaultVocquestion},
                        kMaxListsize, arrayOf(words.mid(1)), arrayOf(definitions.mid(1))));
 
-    AnsweringServices services;
+    FakeServices services;
     services.folder = folder.path();
     services.files = {loaded, saved};
-    int questions = 0;
-    int corrections = 0;
-    services.answer = [&](const QString& prompt, const QString& title,
-                          const QString& proposed) -> std::optional<QString> {
-        if (title == QStringLiteral("Number of questions")) {
-            return QStringLiteral("1-32767");
-        }
-        if (title.startsWith(QStringLiteral("Testing Element "))) {
-            ++questions;
-            return answers.value(prompt, QStringLiteral("(no such question)"));
-        }
-        if (title == QStringLiteral("Number of elements to correct")) {
-            return QStringLiteral("1-32767");
-        }
-        if (title.startsWith(QStringLiteral("Element ")) ||
-            title.startsWith(QStringLiteral("Definition of Element "))) {
-            ++corrections;
-            return proposed;  // OK on the proposed text
-        }
-        if (title == QStringLiteral("Number of elements to delete")) {
-            return QStringLiteral("2-32766");
-        }
-        services.boxes << QStringLiteral("unexpected input \"%1\" title \"%2\"").arg(prompt, title);
-        return std::nullopt;
-    };
     Program program(services);
+    installCommands(program);
     program.startUp();
     ListStore& store = program.store;
 
@@ -114,23 +74,32 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
     }
     QCOMPARE(store.Searchresults.upperBound(), expectedHits);
 
+    // Asked in order, each answered right.
+    services.inputs = {QStringLiteral("1-32767")};
+    services.inputs.insert(services.inputs.end(), definitions.begin() + 1, definitions.end());
     QCOMPARE(program.click(program.main.cmdask), IgnoredReason());
-    QCOMPARE(questions, kMaxListsize);
+    QCOMPARE(services.inputs.size(), size_t(0));
     QCOMPARE(services.messages().filter(QStringLiteral("You are correct!")).size(), kMaxListsize);
     QCOMPARE(program.main.Text1->text(), QStringLiteral("Correct:32767  Incorrect:0"));
 
+    // OK on every proposed text.
+    services.inputs = {QStringLiteral("1-32767")};
+    services.unqueuedInputTakesProposal = true;
+    const qsizetype boxesBefore = services.boxes.size();
     QCOMPARE(program.click(program.main.cmdcorrect), IgnoredReason());
-    QCOMPARE(corrections, 2 * kMaxListsize);
+    QCOMPARE(services.boxes.size() - boxesBefore, 1 + 2 * kMaxListsize + 1);  // and "Done!"
+    services.unqueuedInputTakesProposal = false;
     QCOMPARE(store.Wordlist.items(), words);
     QCOMPARE(store.Deflist.items(), definitions);
 
+    services.inputs = {QStringLiteral("2-32766")};
     QCOMPARE(program.click(program.main.cmdsubtract), IgnoredReason());
     QCOMPARE(store.Listsize, 2);
     QCOMPARE(store.Wordlist[2], words[kMaxListsize]);
 
     QCOMPARE(program.click(program.main.cmdsave), IgnoredReason());
     QCOMPARE(services.messages().last(), QStringLiteral("message \"Saved!\""));
-    QCOMPARE(services.boxes.filter(QStringLiteral("unexpected")), QStringList());
+    QCOMPARE(services.boxes.filter(QStringLiteral("unanswered")), QStringList());
     const SavedListReading back =
         readSavedList(decodeFileText(contentOf(saved).value_or(QByteArray())));
     QCOMPARE(back.outcome, SavedListReading::Outcome::Read);
