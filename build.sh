@@ -2,11 +2,13 @@
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
 # the program, runs every test, or runs the benchmarks:
 #   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench
+#   ./build.sh fuzz [SECONDS]   (the fuzz target for SECONDS, default 60, with clang's libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# clang and its runtime libraries (libFuzzer, only recommended by clang) for the fuzz target.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          wordnet-base)
+          wordnet-base clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -51,9 +53,20 @@ bench)
         fi
     done
     ;;
+fuzz)
+    # The seed corpus in the repository is read, never written: what the fuzzer finds goes to a
+    # working corpus in build-fuzz, kept from run to run.
+    seconds="${2:-60}"
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUILLORY_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build build-fuzz --target fuzz_listfile
+    mkdir -p build-fuzz/corpus/listfile
+    ./build-fuzz/fuzz/fuzz_listfile -max_total_time="$seconds" -artifact_prefix=build-fuzz/ \
+        build-fuzz/corpus/listfile fuzz/corpus/listfile
+    ;;
 "") ;;
 *)
-    echo "usage: $0 [run|test|sanitize|bench]" >&2
+    echo "usage: $0 [run|test|sanitize|bench|fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac
