@@ -130,7 +130,7 @@ struct SaveFixture {
         }
         // Nothing half-written is left behind beside the files.
         for (const QString& folder : {backupFolder, folderOf(listPath)}) {
-            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
                 if (!name.endsWith(QStringLiteral(".qlf")) && name != kBackupLogName) {
                     problems << QStringLiteral("a stray file ") + name;
                 }
