@@ -7,6 +7,7 @@
 #include "widgets/controlfont.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
+#include "widgets/timerbinding.h"
 #include "widgets/twips.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -24,6 +26,7 @@ private slots:
     void init();
     void cleanup();
     void opensFromTheMenuWalksByKeyboardAndRunsTimed();
+    void aTimerStartedByATickCountsFromWhenThatTickWasDue();
 
 private:
     // Opens the window as a user does: the Select menu, then its Flash Cards item.
@@ -163,6 +166,38 @@ void TestFlashWindow::opensFromTheMenuWalksByKeyboardAndRunsTimed() {
     QVERIFY(!flash_->isVisible());
     QVERIFY(!shown_.program().store.Flashopen);
     QVERIFY(shown_.window().isVisible());
+}
+
+void TestFlashWindow::aTimerStartedByATickCountsFromWhenThatTickWasDue() {
+    // The first timer's handler takes 100 ms before it starts the second timer, as a slow card
+    // would: the second timer's count must not start only then, or the display falls behind
+    // by that much on every change.
+    Program& program = shown_.program();
+    FlashFormModel& flash = program.flash;
+    program.open(flash);
+    program.onTick(flash.tmrfdisplay, [&flash] {
+        QThread::msleep(100);
+        flash.tmrfdisplay->setEnabled(false);
+        flash.tmrsdisplay->setEnabled(true);
+    });
+    flash.tmrfdisplay->setInterval(50);
+    flash.tmrsdisplay->setInterval(2000);
+    const TimerBinding* second = nullptr;
+    for (const TimerBinding* binding : flash_->findChildren<TimerBinding*>()) {
+        if (binding->timer().objectName() == QStringLiteral("tmrsdisplay")) {
+            second = binding;
+        }
+    }
+    QVERIFY(second);
+    flash.tmrfdisplay->setEnabled(true);
+    QTRY_VERIFY(flash.tmrsdisplay->enabled());
+    QVERIFY(second->timer().isActive());
+    QVERIFY2(second->timer().interval() <= 1900,
+             qPrintable(QString::number(second->timer().interval())));
+    // Started outside a tick, a timer counts its whole interval from now.
+    flash.tmrsdisplay->setEnabled(false);
+    flash.tmrsdisplay->setEnabled(true);
+    QCOMPARE(second->timer().interval(), 2000);
 }
 
 QTEST_MAIN(TestFlashWindow)

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +193,16 @@ void fill(const QString& folder) {
     }
 }
 
+// The disk, with the copy of the replaced file into its slot taking a while: a save holds the
+// backup folder then, after reading the log and before writing it.
+class SlowCopyFileSystem : public FailingFileSystem {
+public:
+    FileFailure copyInto(const QString& path, NewFile& target) override {
+        ::usleep(500 * 1000);
+        return FailingFileSystem::copyInto(path, target);
+    }
+};
+
 #define QSKIP_OR_COMPARE(report)                            \
     do {                                                    \
         const QString outcome = (report);                   \
@@ -215,6 +227,10 @@ private slots:
     void fullDisk();
     void readOnlyListFolder();
     void readOnlyProgramFolder();
+    void twoProgramsSavingAtOnceKeepEveryBackup_data();
+    void twoProgramsSavingAtOnceKeepEveryBackup();
+    void busyBackupFolderSavesNothing();
+    void lockOfAnEndedProgramIsTakenOver();
 
 private:
     QTemporaryDir userData_;
@@ -420,6 +436,102 @@ void TestSaveFaults::readOnlyProgramFolder() {
         return {};
     }));
     QDir(backups).removeRecursively();
+}
+
+void TestSaveFaults::twoProgramsSavingAtOnceKeepEveryBackup_data() {
+    QTest::addColumn<bool>("sameFile");
+    QTest::newRow("both over one file") << true;
+    QTest::newRow("over two files, one backup folder") << false;
+}
+
+void TestSaveFaults::twoProgramsSavingAtOnceKeepEveryBackup() {
+    // Two processes save over a file while sharing the backup folder; the first is still
+    // copying into its slot when the second starts. Each must back up what it replaces into a
+    // slot of its own: the log moves on by two, and no replaced list is lost.
+    QFETCH(bool, sameFile);
+    SaveFixture fixture(false);
+    const QString otherPath = fixture.root.filePath("lists/german.qlf");
+    const QByteArray otherOld = kOldList + "\"second\",\"file\"\r\n";
+    put(otherPath, otherOld);
+    const Child first = startChild([&]() -> QString {
+        const QStringList boxes = fixture.save(std::make_shared<SlowCopyFileSystem>());
+        return boxes.last() == QStringLiteral("message \"Saved!\"") ? QString() : boxes.join(" / ");
+    });
+    ::usleep(150 * 1000);  // the first has read the log and is copying
+    const ListArray secondWords = arrayOf({"zwei", "drei"});
+    const ListArray secondDefinitions = arrayOf({"two", "three"});
+    const QByteArray secondList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
+                                                 secondWords, secondDefinitions);
+    const Child other = startChild([&]() -> QString {
+        // The child's own copy of the fixture: a second program with another list.
+        fixture.words = secondWords;
+        fixture.definitions = secondDefinitions;
+        if (!sameFile) {
+            fixture.listPath = otherPath;
+        }
+        const QStringList boxes = fixture.save();
+        return boxes.last() == QStringLiteral("message \"Saved!\"") ? QString() : boxes.join(" / ");
+    });
+    QCOMPARE(awaitChild(first), QString());
+    QCOMPARE(awaitChild(other), QString());
+
+    const std::optional<BackupLog> log =
+        readBackupLog(QString::fromUtf8(contentOf(fixture.logPath).value_or(QByteArray())));
+    QVERIFY(log);
+    QCOMPARE(log->nextSlot, 3);
+    QCOMPARE(contentOf(fixture.backupFolder + "/Backup1.qlf"), kOldList);
+    if (sameFile) {
+        // The second waited for the first and backed up the first's list.
+        QCOMPARE(contentOf(fixture.backupFolder + "/Backup2.qlf"), fixture.newList);
+        QCOMPARE(contentOf(fixture.listPath), secondList);
+    } else {
+        QCOMPARE(contentOf(fixture.backupFolder + "/Backup2.qlf"), otherOld);
+        QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+        QCOMPARE(contentOf(otherPath), secondList);
+    }
+    QCOMPARE(QFileInfo::exists(fixture.backupFolder + "/" + kBackupLockName), false);
+}
+
+void TestSaveFaults::busyBackupFolderSavesNothing() {
+    // Another process holds the backup folder and keeps it: the save gives up after a few
+    // seconds, changes nothing, and says why.
+    SaveFixture fixture(true);
+    QLockFile held(fixture.backupFolder + "/" + kBackupLockName);
+    QVERIFY(held.tryLock(0));
+    const QString report = inChild([&]() -> QString {
+        const QStringList boxes = fixture.save();
+        if (boxes.last() != "message \"Saving to " + fixture.listPath + " failed: the backups in " +
+                                fixture.backupFolder +
+                                " are being saved by another Quillory; nothing was saved. The "
+                                "file is as it was.\" title \"Error\"") {
+            return boxes.join(" / ");
+        }
+        return QString();
+    });
+    QCOMPARE(report, QString());
+    QCOMPARE(contentOf(fixture.listPath), kOldList);
+    QCOMPARE(contentOf(fixture.slotPath), fixture.slotBefore);
+    QCOMPARE(contentOf(fixture.logPath), fixture.logBefore);
+}
+
+void TestSaveFaults::lockOfAnEndedProgramIsTakenOver() {
+    // A program killed during a save leaves its lock behind; the next save takes it over.
+    SaveFixture fixture(true);
+    const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
+    QCOMPARE(inChild([&]() -> QString {
+                 QLockFile lock(lockPath);
+                 if (!lock.tryLock(0)) {
+                     return QStringLiteral("the child could not lock");
+                 }
+                 ::_exit(0);  // ends without unlocking, as a killed program does
+             }),
+             QString());
+    QVERIFY(QFileInfo::exists(lockPath));
+    const QStringList boxes = fixture.save();
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(contentOf(fixture.slotPath), kOldList);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(!QFileInfo::exists(lockPath));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

@@ -87,6 +87,7 @@ private slots:
     void logPaddedPastItsSixFieldsIsStillALog_data();
     void logPaddedPastItsSixFieldsIsStillALog();
     void hugeFileIsRefusedUnread();
+    void savedFilesKeepTheirPermissions();
     void endlessOrBlockingFilesAreRefused_data();
     void endlessOrBlockingFilesAreRefused();
 
@@ -195,6 +196,24 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
                               "unchanged.\" title \"Error\""}));
     QCOMPARE(program.store.Listsize, 1);
     QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
+}
+
+void TestUnusualFiles::savedFilesKeepTheirPermissions() {
+    // A list saved over keeps its permissions (a private list stays private); a new one gets
+    // those of any new file, the umask applied.
+    Saving saving;
+    QVERIFY(::chmod(QFile::encodeName(saving.listPath).constData(), 0640) == 0);
+    DiskFileSystem disk;
+    QCOMPARE(saving.save(disk).last(), QStringLiteral("message \"Saved!\""));
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                         : mode_t(-1);
+    };
+    QCOMPARE(modeOf(saving.listPath), mode_t(0640));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(modeOf(saving.backupFolder + "/Backup1.qlf"), mode_t(0666 & ~mask));
 }
 
 void TestUnusualFiles::endlessOrBlockingFilesAreRefused_data() {

@@ -37,9 +37,7 @@ int plainHits(const ListArray& column, int listsize, const QString& needle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    preferOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchList list = loadWordnetList(kMaxListsize);
     if (list.words.size() < kMaxListsize) {

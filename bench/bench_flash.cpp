@@ -106,9 +106,7 @@ void paintNow(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    preferOffscreenPlatform();
     QApplication app(argc, argv);
     const BenchList source = loadWordnetList(2000);
     if (source.definitions.size() < 2000) {

@@ -1,15 +1,23 @@
 #pragma once
 
-// What the benchmarks that drive the handlers share: a list put into the store, and the fastest
-// of several timed runs.
+// What the benchmarks that drive the handlers share: the offscreen platform, a list put into the
+// store, and the fastest of several timed runs.
 
 #include "store/liststore.h"
 #include "wordnetlist.h"
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
+
+// The benchmarks of windows run on Qt's offscreen platform unless another is asked for.
+inline void preferOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
 
 inline void loadInto(ListStore& store, const BenchList& list) {
     const int size = int(list.words.size());

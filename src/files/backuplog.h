@@ -16,6 +16,8 @@ inline const QString kBackupLogHeader =
     QStringLiteral("Backup Logs for Quillory Program by Fenwarro. Please do not delete or modify!");
 inline const QString kBackupLogName = QStringLiteral("BackupLogs.txt");
 inline const QString kBackupFolderName = QStringLiteral("Backup");
+// Held in the backup folder by the save that is using it (QLockFile).
+inline const QString kBackupLockName = QStringLiteral("Backup.lock");
 inline constexpr int kBackupSlots = 4;
 
 struct BackupLog {

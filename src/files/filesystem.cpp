@@ -1,12 +1,15 @@
 #include "files/filesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -22,14 +25,78 @@ QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
-class SaveFileNewFile : public NewFile {
+// The temporary files of this program: ".NAME.quillory-save-PID-XXXXXX" beside the file NAME
+// they are to replace, PID the process that writes them. Where the system cannot make unnamed
+// temporary files (vfat, exFAT, many network and FUSE folders), a save killed before its rename
+// leaves its file behind; the name tells the next save that it is this program's, and whether
+// the program that wrote it still runs.
+const QString kTemporaryMark = QStringLiteral(".quillory-save-");
+
+QString temporaryTemplate(const QString& target) {
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + kTemporaryMark +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
+}
+
+// Removes the temporary files that saves of ended programs left in folder; never any other
+// file, and never one of a program that still runs (a save in progress).
+void removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression name(QStringLiteral("^\\..+") +
+                                         QRegularExpression::escape(kTemporaryMark) +
+                                         QStringLiteral("([0-9]+)-[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    const QStringList candidates =
+        dir.entryList({QStringLiteral(".*") + kTemporaryMark + u'*'}, QDir::Files | QDir::Hidden);
+    for (const QString& candidate : candidates) {
+        const QRegularExpressionMatch match = name.match(candidate);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const qint64 pid = match.captured(1).toLongLong();
+        const bool ended = pid != QCoreApplication::applicationPid() &&
+                           ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        if (ended) {
+            QFile::remove(dir.filePath(candidate));
+        }
+    }
+}
+
+// A new file written under a temporary name beside its target and renamed over it at commit,
+// checked at every step (every write complete, flushed, fsynced): whatever fails, the target
+// keeps its former content. An uncommitted file is removed when the object goes.
+class TemporaryNewFile : public NewFile {
 public:
-    explicit SaveFileNewFile(const QString& path) : file_(path) {}
+    explicit TemporaryNewFile(const QString& path) : target_(path) {
+        // Saving through a symbolic link replaces the file it points to, in that file's folder.
+        const QFileInfo chosen(path);
+        if (chosen.isSymLink()) {
+            target_ = chosen.exists() ? chosen.canonicalFilePath() : chosen.symLinkTarget();
+        }
+    }
 
     FileFailure open() {
-        // Unbuffered: each write reaches the system at once, so a short one shows in its count.
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder is never replaced; refused before anything is written.
+        if (QFileInfo(target_).isDir()) {
+            return systemReason(EISDIR);
+        }
+        removeStaleTemporaries(folderOf(target_));
+        file_.setFileTemplate(temporaryTemplate(target_));
+        if (!file_.open()) {
             return file_.errorString();
+        }
+        // The new file takes the old one's permissions, or those of any new file the program
+        // makes (QTemporaryFile makes its files for the owner alone).
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(nativePath(target_).constData(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(file_.handle(), mode) != 0) {
+            return systemReason(errno);
         }
         return std::nullopt;
     }
@@ -37,42 +104,45 @@ public:
     FileFailure write(QByteArrayView bytes) override {
         const qint64 written = file_.write(bytes.data(), bytes.size());
         if (written != bytes.size()) {
-            // A short write is not flagged as an error by QSaveFile, and commit would then put
-            // the truncated file in place.
-            const QString reason = file_.error() != QFileDevice::NoError
-                                       ? file_.errorString()
-                                       : QStringLiteral("only %1 of %2 bytes could be written")
-                                             .arg(qMax<qint64>(written, 0))
-                                             .arg(bytes.size());
-            file_.cancelWriting();
-            return reason;
+            failed_ = true;
+            return file_.error() != QFileDevice::NoError
+                       ? file_.errorString()
+                       : QStringLiteral("only %1 of %2 bytes could be written")
+                             .arg(qMax<qint64>(written, 0))
+                             .arg(bytes.size());
         }
         return std::nullopt;
     }
 
     FileFailure sync() override {
         if (!file_.flush()) {
-            const QString reason = file_.errorString();
-            file_.cancelWriting();
-            return reason;
+            failed_ = true;
+            return file_.errorString();
         }
         if (::fsync(file_.handle()) != 0) {
-            const QString reason = systemReason(errno);
-            file_.cancelWriting();
-            return reason;
+            failed_ = true;
+            return systemReason(errno);
         }
         return std::nullopt;
     }
 
     FileFailure commit() override {
-        if (!file_.commit()) {
-            return file_.errorString();
+        if (failed_) {
+            return QStringLiteral("an earlier step failed");
         }
+        // rename() replaces the target in one step, where QFile::rename would refuse.
+        if (::rename(nativePath(file_.fileName()).constData(), nativePath(target_).constData()) !=
+            0) {
+            return systemReason(errno);
+        }
+        file_.setAutoRemove(false);
         return std::nullopt;
     }
 
 private:
-    QSaveFile file_;  // discards the new content when destroyed uncommitted
+    QString target_;
+    QTemporaryFile file_;  // removed when destroyed uncommitted
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -195,7 +265,7 @@ FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {
 }
 
 FileFailure DiskFileSystem::openNewFile(const QString& path, std::unique_ptr<NewFile>& file) {
-    auto newFile = std::make_unique<SaveFileNewFile>(path);
+    auto newFile = std::make_unique<TemporaryNewFile>(path);
     if (FileFailure failure = newFile->open()) {
         return failure;
     }

@@ -54,9 +54,10 @@ public:
     virtual FileFailure syncFolder(const QString& path) = 0;
 };
 
-// The real file system. New files are QSaveFiles, checked at every step (every write complete,
-// flushed, fsynced) before they are committed, since a QSaveFile can otherwise commit a
-// truncated file after a short write or a failed flush.
+// The real file system. A new file is written under a temporary name of the program's own beside
+// its target, checked at every step (every write complete, flushed, fsynced), and renamed over
+// the target at commit; the temporary files that saves of ended programs left behind in that
+// folder are removed when the next one is opened there.
 class DiskFileSystem : public FileSystem {
 public:
     bool exists(const QString& path) override;

@@ -9,11 +9,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 // A backup log is a few hundred bytes; its fields are read from no more than this.
 constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
+
+// How long a save waits for another program's save into the same backup folder: far longer than
+// a save of the largest list takes.
+constexpr int kLockWaitMs = 5000;
+// A lock older than this is another program's that hung or that ran on another machine, where
+// it cannot be told whether it still runs; a lock of a program that has ended is taken over at
+// once.
+constexpr int kStaleLockMs = 5 * 60 * 1000;
 
 FileDialogSetup saveDialogSetup() {
     FileDialogSetup setup;
@@ -91,7 +103,31 @@ public:
                                   QStringLiteral(" could not be created"),
                               *failure);
             }
-        } else if (fileSystem_.isFile(logPath)) {
+        }
+        // Another Quillory saving at the same time shares the backup folder: without the lock
+        // both would read the same log, fill the same slot, and one replaced file would be in no
+        // slot. The lock is held until the list itself is in place, so that a save waiting for
+        // it backs up what this one leaves. A lock whose program is gone is taken over.
+        QLockFile lock(QDir(folder).filePath(kBackupLockName));
+        lock.setStaleLockTime(kStaleLockMs);
+        errno = 0;
+        if (!lock.tryLock(kLockWaitMs)) {
+            // QLockFile names no reason; the system's is in errno ("No space left on device").
+            const int error = errno;
+            if (lock.error() == QLockFile::LockFailedError) {
+                services_.message(QStringLiteral("Saving to ") + path_ +
+                                      QStringLiteral(" failed: the backups in ") + folder +
+                                      QStringLiteral(" are being saved by another Quillory; "
+                                                     "nothing was saved. The file is as it was."),
+                                  kErrorTitle);
+                return;
+            }
+            return failed(QStringLiteral("the backup folder ") + folder +
+                              QStringLiteral(" could not be locked"),
+                          error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                     : QStringLiteral("the lock file could not be written"));
+        }
+        if (fileSystem_.isFile(logPath)) {
             QByteArray bytes;
             // Only the first six fields count; whatever follows them is never read.
             if (FileFailure failure = fileSystem_.readStart(logPath, kLargestBackupLog, bytes)) {
