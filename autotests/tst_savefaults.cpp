@@ -313,7 +313,7 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
 }
 
 void TestSaveFaults::fileSizeLimit() {
-    // With a file-size limit the new list's write comes up short: a QSaveFile that is not
+    // With a file-size limit the new list's write comes up short: a new file that is not
     // checked write by write would commit the truncated file over the learner's list.
     SaveFixture fixture(true);
     const qsizetype limit = fixture.newList.size() / 2;
