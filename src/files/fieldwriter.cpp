@@ -26,9 +26,9 @@ void FieldWriter::quoted(QStringView value) {
     append("\"");
     const qsizetype start = used_;
     appendText(value);
-    // A quote inside is doubled. Quotes are rare, and are looked for in the bytes written,
-    // where memchr finds them far faster than a search of the text: UTF-8 has no byte 0x22
-    // but the quote itself.
+    // A quote inside is doubled. Most texts hold none; the quotes are looked for in the bytes
+    // written, where memchr finds them far faster than a search of the UTF-16 text (UTF-8 has no
+    // byte 0x22 but the quote itself), and only a text that holds one is written again.
     const char* const written = bytes_.constData() + start;
     if (std::memchr(written, '"', used_ - start) != nullptr) {
         const QByteArray text(written, used_ - start);

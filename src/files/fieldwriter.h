@@ -11,8 +11,9 @@
 // lines ended by CR LF. The bytes gather in one byte array, which take() hands over at the end.
 class FieldWriter {
 public:
-    // Makes room for texts of this many UTF-16 code units in all, so that the bytes of a large
-    // list are not moved as they grow.
+    // Makes room for texts of this many UTF-16 code units in all, at the most UTF-8 may take,
+    // so that the bytes of a large list are never moved as they grow. The room not written to
+    // costs address space only: the system gives a large allocation its pages when touched.
     void reserve(qsizetype units);
 
     void quoted(QStringView value);
