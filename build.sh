@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
 # the program, runs every test, or runs the benchmarks:
-#   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench
+#   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench | ./build.sh package
 #   ./build.sh fuzz [SECONDS]   (the fuzz target for SECONDS, default 60, with clang's libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# clang and its runtime libraries (libFuzzer, only recommended by clang) for the fuzz target.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          wordnet-base clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+          fonts-dejavu-core wordnet-base
+          # the desktop files' validators and the list type's database, for the tests
+          desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
+if [[ ${1:-} == package ]]; then
+    # the package's dependencies are read off the libraries; lintian checks the package
+    packages+=(dpkg-dev file lintian)
+fi
+if [[ ${1:-} == fuzz ]]; then
+    # clang and its runtime libraries (libFuzzer, only recommended by clang) for the fuzz target
+    packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -53,6 +62,14 @@ bench)
         fi
     done
     ;;
+package)
+    # The Debian package quillory_VERSION_ARCH.deb in build/, checked by lintian.
+    cd build
+    rm -f quillory_*.deb
+    cpack -G DEB
+    lintian --fail-on error quillory_*.deb
+    ls quillory_*.deb
+    ;;
 fuzz)
     # The seed corpus in the repository is read, never written: what the fuzzer finds goes to a
     # working corpus in build-fuzz, kept from run to run.
@@ -66,7 +83,7 @@ fuzz)
     ;;
 "") ;;
 *)
-    echo "usage: $0 [run|test|sanitize|bench|fuzz [SECONDS]]" >&2
+    echo "usage: $0 [run|test|sanitize|bench|package|fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,10 +24,10 @@ public:
     using Step = std::function<void(QWidget* box)>;
 
     struct Box {
-        QString kind;  // "input", "message", or the class name of any other box
+        QString kind;  // "input", "message", "file", or the class name of any other box
         QString title;
         QString prompt;       // the label of an input box or the text of a message box
-        QString defaultText;  // what an input box proposed
+        QString defaultText;  // what an input box or a file dialog proposed
     };
 
     ModalScript& then(Step step) {
@@ -86,6 +87,32 @@ public:
                 return;
             }
             message->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    // Presses a button of a message box: Yes or No to a question.
+    ModalScript& press(QMessageBox::StandardButton which) {
+        return then([this, which](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            if (!message || !message->button(which)) {
+                fault(box, QStringLiteral("a message box with that button"));
+                return;
+            }
+            message->button(which)->click();
+        });
+    }
+    // Answers a file dialog as a user does: types a name over the proposed one in its name field
+    // and presses Enter.
+    ModalScript& typeFileName(const QString& name) {
+        return then([this, name](QWidget* box) {
+            QLineEdit* field = fileNameField(box);
+            if (!field) {
+                fault(box, QStringLiteral("a file dialog with a name field"));
+                return;
+            }
+            field->selectAll();
+            QTest::keyClicks(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
         });
     }
 
@@ -150,8 +177,16 @@ private:
         } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
             seen.kind = QStringLiteral("message");
             seen.prompt = message->text();
+        } else if (QLineEdit* field = fileNameField(box)) {
+            seen.kind = QStringLiteral("file");
+            seen.defaultText = field->text();
         }
         boxes_.append(seen);
+    }
+
+    static QLineEdit* fileNameField(QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     }
 
     QInputDialog* asInput(QWidget* box) {

@@ -15,6 +15,21 @@
 #include <memory>
 #include <utility>
 
+// The real Qt services, with the program folder and the clock a test may set: the backups of a
+// test go to its own folder, and its backup log can be known byte for byte.
+class QtServicesForTests : public QtServices {
+public:
+    QString folder;
+    QString date;
+    QString time;
+
+    QString programFolder() override {
+        return folder.isEmpty() ? QtServices::programFolder() : folder;
+    }
+    QString currentDate() override { return date.isEmpty() ? QtServices::currentDate() : date; }
+    QString currentTime() override { return time.isEmpty() ? QtServices::currentTime() : time; }
+};
+
 // The program on the real Qt services with its real main window shown, as the widget tests
 // start it: open() in a test or its init(), close() in cleanup().
 class ShownMainWindow {
@@ -52,6 +67,7 @@ public:
     }
 
     Program& program() { return *program_; }
+    QtServicesForTests& services() { return services_; }
     MainWindow& window() { return *window_; }
 
     // The control's widget in the client area, found by the control's name.
@@ -65,7 +81,7 @@ public:
     }
 
 private:
-    QtServices services_;
+    QtServicesForTests services_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<MainWindow> window_;
 };

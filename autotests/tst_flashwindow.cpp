@@ -119,7 +119,8 @@ void TestFlashWindow::opensFromTheMenuWalksByKeyboardAndRunsTimed() {
     QCOMPARE(focusName(), QStringLiteral("txtworddisplay"));
 
     // Tab from the first seconds box past Set, Start, the disabled Stop and Reverse Display to
-    // Flip; then Space and Enter on whatever has the focus walk the cards side by side.
+    // Flip; then Space (which flips wherever the focus is) and Enter on whatever has the focus
+    // walk the cards side by side.
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Tab);
     }
@@ -128,7 +129,7 @@ void TestFlashWindow::opensFromTheMenuWalksByKeyboardAndRunsTimed() {
     QCOMPARE(shown(flash.lbldisplay), QStringLiteral("cat"));
     QCOMPARE(shown(flash.lbltype), QStringLiteral("Definitions"));
     QCOMPARE(focusName(), QStringLiteral("cmdnext"));
-    press(Qt::Key_Space);
+    press(Qt::Key_Return);
     QCOMPARE(shown(flash.lbldisplay), QStringLiteral("chien"));
     QCOMPARE(shown(flash.lblelement), QStringLiteral("Element 2"));
     QCOMPARE(focusName(), QStringLiteral("cmdflip"));

@@ -222,20 +222,24 @@ void TestQtServices::inputTellsCancelFromEmptyOk() {
     QFETCH(int, key);
     QFETCH(std::optional<QString>, expected);
     bool fieldHasFocus = false;
+    QString selected;
     ModalScript script;
     script.then([&](QWidget* box) {
         QWidget* focus = box->focusWidget();
-        fieldHasFocus = qobject_cast<QLineEdit*>(focus) != nullptr;
+        auto* field = qobject_cast<QLineEdit*>(focus);
+        fieldHasFocus = field != nullptr;
         if (!fieldHasFocus) {
             box->close();
             return;
         }
+        selected = field->selectedText();
         QTest::keyClicks(focus, typed);
         QTest::keyClick(focus, Qt::Key(key));
     });
     script.start();
     const std::optional<QString> answer = services_.input("Which word?", "Input", "Definitions");
     QVERIFY(fieldHasFocus);
+    QCOMPARE(selected, QStringLiteral("Definitions"));
     QCOMPARE(script.titles(), QStringList({"Input"}));
     QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Which word?"));
     QCOMPARE(answer, expected);

@@ -1,5 +1,6 @@
 // Quillory: a drill program for learning lists of paired items.
 
+#include "commandline.h"
 #include "commands/commands.h"
 #include "program/program.h"
 #include "widgets/flashcardwindow.h"
@@ -11,9 +12,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+    answerHelpOrVersion(argc, argv);
+    QApplication app(argc, argv);
+    const StartRequest request = readCommandLine(QCoreApplication::arguments());
     QApplication::setWindowIcon(programIcon());
 
     QtServices services;
@@ -25,5 +29,6 @@ int main(int argc, char* argv[]) {
     // Hidden until Flash Cards opens it.
     const std::unique_ptr<FormWindow> flashCards = makeFlashCardWindow(program);
     window.show();
+    openRequestedList(program, request);
     return app.exec();
 }

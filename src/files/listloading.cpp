@@ -37,15 +37,18 @@ void takeList(Program& program, SavedList& list) {
 }  // namespace
 
 void loadList(Program& program, FileSystem& fileSystem) {
-    Services& services = program.services;
-    const std::optional<QString> path = services.openFile(openDialogSetup());
-    if (!path) {
-        return;
+    const std::optional<QString> path = program.services.openFile(openDialogSetup());
+    if (path) {
+        loadListFile(program, fileSystem, *path);
     }
+}
+
+void loadListFile(Program& program, FileSystem& fileSystem, const QString& path) {
+    Services& services = program.services;
     const QString unchanged = QStringLiteral(" The list you have is unchanged.");
     QByteArray bytes;
-    if (FileFailure failure = fileSystem.readFile(*path, kLargestListFile, bytes)) {
-        services.message(QStringLiteral("The file ") + *path +
+    if (FileFailure failure = fileSystem.readFile(path, kLargestListFile, bytes)) {
+        services.message(QStringLiteral("The file ") + path +
                              QStringLiteral(" could not be read: ") + *failure + u'.' + unchanged,
                          kErrorTitle);
         return;
@@ -57,7 +60,7 @@ void loadList(Program& program, FileSystem& fileSystem) {
             services.message(QStringLiteral("Not a valid saved list"), kErrorTitle);
             return;
         case SavedListReading::Outcome::Malformed:
-            services.message(QStringLiteral("The file ") + *path +
+            services.message(QStringLiteral("The file ") + path +
                                  QStringLiteral(" is not a complete saved list: ") +
                                  reading.problem + u'.' + unchanged,
                              kErrorTitle);

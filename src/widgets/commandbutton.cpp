@@ -2,6 +2,7 @@
 
 #include "literalcaption.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -11,7 +12,57 @@ void CommandButton::setCaption(const QString& caption) {
     caption_ = caption;
     // The plain button text serves accessibility.
     setText(literalCaption(caption));
+    fitted_ = false;
     update();
+}
+
+QRect CommandButton::captionArea() const {
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return rect().adjusted(frame, frame, -frame, -frame);
+}
+
+QFont CommandButton::captionFont() const {
+    fitCaption();
+    return captionFont_;
+}
+
+int CommandButton::captionFlags() const {
+    fitCaption();
+    return captionFlags_;
+}
+
+void CommandButton::fitCaption() const {
+    if (fitted_) {
+        return;
+    }
+    const QRect area = captionArea();
+    QFont font = this->font();
+    captionText_.setText(caption_);
+    captionText_.setTextFormat(Qt::PlainText);
+    captionText_.setTextWidth(area.width());
+    // Break between words; a single word wider than the button is broken where it must be.
+    // Where the lines are still too tall, the font steps down a point at a time.
+    for (;;) {
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        captionText_.setTextOption(option);
+        captionText_.prepare(QTransform(), font);
+        captionFlags_ = Qt::AlignCenter | Qt::TextWordWrap;
+        if (captionText_.size().width() > area.width()) {
+            option.setWrapMode(QTextOption::WrapAnywhere);
+            captionText_.setTextOption(option);
+            captionText_.prepare(QTransform(), font);
+            captionFlags_ = Qt::AlignCenter | Qt::TextWrapAnywhere;
+        }
+        captionFont_ = font;
+        if (captionText_.size().height() <= area.height() || font.pointSizeF() <= 6) {
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    fitted_ = true;
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
@@ -21,12 +72,24 @@ void CommandButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    // Break between words; a single word wider than the button is broken where it must be.
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    if (painter.fontMetrics().boundingRect(area, flags, caption_).width() > area.width()) {
-        flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    fitCaption();
+    const QRect area = captionArea();
+    painter.setFont(captionFont_);
+    painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::ButtonText));
+    painter.drawStaticText(
+        QPointF(area.left(), area.top() + (area.height() - captionText_.size().height()) / 2),
+        captionText_);
+}
+
+void CommandButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitted_ = false;
     }
-    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), caption_,
-                          QPalette::ButtonText);
+    QPushButton::changeEvent(event);
+}
+
+void CommandButton::resizeEvent(QResizeEvent* event) {
+    fitted_ = false;
+    QPushButton::resizeEvent(event);
 }

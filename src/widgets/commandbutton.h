@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
+#include <QStaticText>
 #include <QString>
 
 // A push button whose caption wraps onto several lines when it does not fit on one, as the
@@ -14,9 +16,26 @@ public:
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // Where the caption is drawn: inside the button's frame.
+    QRect captionArea() const;
+    // The button's font, or a smaller size of it where the caption would not fit otherwise
+    // (a long column name, or a system font taller than the designed one).
+    QFont captionFont() const;
+    int captionFlags() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitCaption() const;
+
     QString caption_;
+    // The fitted layout of the caption, worked out once for each caption, size and font, and
+    // painted as laid out then.
+    mutable bool fitted_ = false;
+    mutable QFont captionFont_;
+    mutable int captionFlags_ = 0;
+    mutable QStaticText captionText_;
 };

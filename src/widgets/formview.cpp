@@ -1,5 +1,6 @@
 #include "formview.h"
 
+#include "accessiblenames.h"
 #include "clickablelabel.h"
 #include "commandbutton.h"
 #include "fieldlength.h"
@@ -15,6 +16,7 @@
 
 FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
+    installControlAccessibility();
     setObjectName(form.name());
     setFixedSize(twipsToPixels(form.clientWidth()), twipsToPixels(form.clientHeight()));
     connect(&form_, &FormModel::focusChanged, this, &FormView::showFocus);
@@ -22,6 +24,7 @@ FormView::FormView(Program& program, FormModel& form, QWidget* parent)
 
 void FormView::bind(ControlModel* control, QWidget* widget, const QFont& font) {
     widget->setObjectName(control->name());
+    widget->setAccessibleName(accessibleNameOf(control));
     widget->setGeometry(pixelRect(control->rect()));
     widget->setFont(withPointSize(font, control->fontSize()));
     widget->setEnabled(control->enabled());
@@ -135,11 +138,17 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     auto* label = new ClickableLabel(this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setText(control->caption());
+    // A label is named by its caption, and by what it is while it shows none.
+    const auto showCaption = [control, label] {
+        label->setText(control->caption());
+        label->setAccessibleName(control->caption().isEmpty() ? accessibleNameOf(control)
+                                                              : QString());
+    };
     bind(control, label, font);
-    connect(control, &ControlModel::changed, label, [control, label](ControlProperty p) {
+    showCaption();
+    connect(control, &ControlModel::changed, label, [showCaption](ControlProperty p) {
         if (p == ControlProperty::Caption) {
-            label->setText(control->caption());
+            showCaption();
         }
     });
     connect(label, &ClickableLabel::clicked, this, [this, control] { program_.click(control); });

@@ -1,15 +1,37 @@
 #include "mainwindow.h"
 
+#include "files/filesystem.h"
+#include "files/listloading.h"
 #include "formview.h"
 #include "pictures.h"
 #include "program/program.h"
 #include "timerbinding.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
+
+// The file a drop carries, when it carries one file of this machine and nothing else, and no box
+// is waiting for an answer. Several files, a folder, a text or a web address load nothing.
+std::optional<QString> droppedFile(const QMimeData* data) {
+    if (!data || data->urls().size() != 1 || QApplication::activeModalWidget()) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().constFirst();
+    const QFileInfo file(url.toLocalFile());
+    if (!url.isLocalFile() || !file.isFile()) {
+        return std::nullopt;
+    }
+    return file.absoluteFilePath();
+}
 
 ControlLook mainWindowLook(const MainFormModel& main) {
     ControlLook look;
@@ -44,6 +66,7 @@ ControlLook mainWindowLook(const MainFormModel& main) {
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
     : FormWindow(program, program.main, mainWindowLook(program.main), parent) {
+    setAcceptDrops(true);
     // Enter in the search box searches, as a click on Search does (and not while it is disabled).
     auto* search = qobject_cast<QLineEdit*>(clientArea()->widgetFor(program.main.txtsearch));
     connect(search, &QLineEdit::returnPressed, this,
@@ -77,6 +100,7 @@ void MainWindow::buildMenu() {
 
     QMenu* menu = menuBar()->addMenu(select->caption());
     menu->setObjectName(select->name());
+    menu->menuAction()->setObjectName(select->name());
     QAction* item = menu->addAction(flash->caption());
     item->setObjectName(flash->name());
 
@@ -92,4 +116,26 @@ void MainWindow::buildMenu() {
     connect(select, &ControlModel::changed, menu, show);
     connect(flash, &ControlModel::changed, menu, show);
     connect(item, &QAction::triggered, this, [this, flash] { program_.click(flash); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The load's boxes open once the drop has ended, not inside the drag and drop.
+    QTimer::singleShot(0, this, [this, path = *path] {
+        DiskFileSystem disk;
+        loadListFile(program_, disk, path);
+    });
 }

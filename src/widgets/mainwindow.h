@@ -11,6 +11,11 @@ class MainWindow : public FormWindow {
 public:
     explicit MainWindow(Program& program, QWidget* parent = nullptr);
 
+protected:
+    // One list file dropped on the window loads as Load List loads the file it is given.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildMenu();
     void setKeyboardOrderAndFocus();

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +16,12 @@ constexpr int kFaceSize = 32;
 // The centre of the burst stars: high and a little left, inside the 49 x 41 burst box.
 constexpr QPointF kStarCentre(24.0, 20.0);
 
-// Paints on a transparent square of the given size, antialiased.
+// Paints on a transparent square of the given size, antialiased, with as many pixels as the
+// screens show it with: at 200 % the picture is drawn at twice the size, not scaled up.
 QPixmap drawn(int size, const std::function<void(QPainter&)>& paint) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -133,31 +137,44 @@ QPixmap straightFacePicture() {
     return drawn(kFaceSize, [](QPainter& painter) { drawFace(painter, false); });
 }
 
+void paintProgramIcon(QPainter& painter) {
+    // A card with a few written lines.
+    painter.setPen(QPen(QColor(70, 70, 90), 2));
+    painter.setBrush(QColor(255, 250, 235));
+    painter.drawRoundedRect(QRectF(4, 14, 44, 44), 4, 4);
+    painter.setPen(QPen(QColor(120, 140, 200), 2));
+    for (int line = 0; line < 3; ++line) {
+        painter.drawLine(QPointF(10, 28 + line * 9), QPointF(38, 28 + line * 9));
+    }
+    // The quill: a feather from the upper right down to its nib on the card.
+    QPainterPath feather;
+    feather.moveTo(22, 46);
+    feather.cubicTo(30, 26, 44, 10, 62, 2);
+    feather.cubicTo(56, 18, 42, 34, 22, 46);
+    painter.setPen(QPen(QColor(60, 40, 20), 1.5));
+    painter.setBrush(QColor(180, 30, 40));
+    painter.drawPath(feather);
+    painter.setPen(QPen(QColor(40, 30, 20), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(22, 46), QPointF(58, 6));
+    painter.drawLine(QPointF(22, 46), QPointF(18, 52));
+}
+
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / double(kProgramIconSize), size / double(kProgramIconSize));
+    paintProgramIcon(painter);
+    painter.end();
+    return image;
+}
+
 QIcon programIcon() {
+    // Drawn at each size rather than scaled, so that it stays crisp at any scale.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128}) {
-        icon.addPixmap(drawn(size, [size](QPainter& painter) {
-            painter.scale(size / 64.0, size / 64.0);
-            // A card with a few written lines.
-            painter.setPen(QPen(QColor(70, 70, 90), 2));
-            painter.setBrush(QColor(255, 250, 235));
-            painter.drawRoundedRect(QRectF(4, 14, 44, 44), 4, 4);
-            painter.setPen(QPen(QColor(120, 140, 200), 2));
-            for (int line = 0; line < 3; ++line) {
-                painter.drawLine(QPointF(10, 28 + line * 9), QPointF(38, 28 + line * 9));
-            }
-            // The quill: a feather from the upper right down to its nib on the card.
-            QPainterPath feather;
-            feather.moveTo(22, 46);
-            feather.cubicTo(30, 26, 44, 10, 62, 2);
-            feather.cubicTo(56, 18, 42, 34, 22, 46);
-            painter.setPen(QPen(QColor(60, 40, 20), 1.5));
-            painter.setBrush(QColor(180, 30, 40));
-            painter.drawPath(feather);
-            painter.setPen(QPen(QColor(40, 30, 20), 2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(QPointF(22, 46), QPointF(58, 6));
-            painter.drawLine(QPointF(22, 46), QPointF(18, 52));
-        }));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     }
     return icon;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 // The pictures of the main window, drawn by the program itself on transparent backgrounds.
@@ -17,5 +18,13 @@ QPixmap ringStarPicture();
 QPixmap smilingFacePicture();
 QPixmap straightFacePicture();
 
-// The program's window icon: a quill over a card.
+class QPainter;
+
+// The program's icon: a quill over a card, painted into a square of kProgramIconSize units.
+// The window icon, the installed icon files and the SVG icon all come from this one drawing.
+constexpr int kProgramIconSize = 64;
+void paintProgramIcon(QPainter& painter);
+// The icon drawn at a size in pixels, on a transparent background.
+QImage programIconImage(int size);
+// The window icon, drawn at the usual icon sizes.
 QIcon programIcon();

@@ -1,0 +1,72 @@
+// The program's command line as a terminal user meets it: the real binary, started with
+// --help, --version and command lines it cannot take.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void answers_data();
+    void answers();
+};
+
+void TestCommandLine::answers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");  // false: no window system at all
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");  // what standard output starts with
+    QTest::addColumn<QString>("errors");  // what standard error holds
+
+    const QString usage = QStringLiteral("Usage: " QUILLORY_BINARY
+                                         " [options] [file]\n"
+                                         "A drill program for learning lists of paired items.\n");
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "Quillory 1.8.0\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Quillory 1.8.0\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << usage << "";
+    QTest::newRow("-h beside a file") << QStringList{"-h", "list.qlf"} << false << 0 << usage << "";
+    QTest::newRow("--version after a Qt option")
+        << QStringList{"-style", "Fusion", "--version"} << false << 0 << "Quillory 1.8.0\n"
+        << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 1 << ""
+                                    << "Quillory: Unknown option 'bogus'.";
+    QTest::newRow("two files") << QStringList{"a.qlf", "b.qlf"} << true << 1 << ""
+                               << "Quillory: Give one list file at most.";
+}
+
+void TestCommandLine::answers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (display) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        // Any attempt to reach a window system fails: the answer must come without one.
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLORY_BINARY), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
+    QVERIFY2(out.left(output.size()) == output, qPrintable(out));
+    QVERIFY2(err.contains(errors), qPrintable(err));
+    if (output.isEmpty()) {
+        QCOMPARE(out, QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,124 @@
+// The windows as they look at any scale (run at 100 % and, by a second test entry, at 200 %)
+// in the fonts of the system: no caption is cut off by its control, and the pictures are drawn
+// with as many pixels as the screen shows them with, not scaled up.
+
+#include "shownmainwindow.h"
+#include "widgets/commandbutton.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
+#include "widgets/picturebox.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+class TestLooks : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QVERIFY(shown_.open());
+        flash_ = makeFlashCardWindow(shown_.program());
+    }
+    void cleanup() {
+        flash_.reset();
+        shown_.close();
+    }
+    void commandCaptionsFitTheirButtons_data();
+    void commandCaptionsFitTheirButtons();
+    void optionCaptionsFitTheirButtons();
+    void resultMessagesFitTheirLabel_data();
+    void resultMessagesFitTheirLabel();
+    void picturesHaveThePixelsOfTheScreen();
+
+private:
+    ShownMainWindow shown_;
+    std::unique_ptr<FormWindow> flash_;
+};
+
+void TestLooks::commandCaptionsFitTheirButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    // Every command button of both windows with its caption at start-up.
+    ShownMainWindow probe;
+    QVERIFY(probe.open());
+    for (const FormModel* form : probe.program().forms()) {
+        for (const ControlModel* control : form->controls()) {
+            if (control->kind() == ControlKind::CommandButton) {
+                const QString row = form->name() + u'.' + control->name();
+                QTest::newRow(qPrintable(row)) << row << control->caption();
+            }
+        }
+    }
+    probe.close();
+}
+
+void TestLooks::commandCaptionsFitTheirButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    const QStringList formAndName = button.split(u'.');
+    QWidget& window = formAndName[0] == shown_.program().flash.name()
+                          ? static_cast<QWidget&>(*flash_)
+                          : static_cast<QWidget&>(shown_.window());
+    auto* widget = window.findChild<CommandButton*>(formAndName[1]);
+    QVERIFY(widget);
+    // The caption in the font and the wrapping it is painted with, inside the button's frame.
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
+    const QRect inside = widget->rect().adjusted(frame, frame, -frame, -frame);
+    QCOMPARE(widget->captionArea(), inside);
+    const QFont font = widget->captionFont();
+    // Never shrunk beyond two points below the window's font.
+    QVERIFY2(font.pointSizeF() >= widget->font().pointSizeF() - 2, qPrintable(caption));
+    const QRect needed = QFontMetrics(font).boundingRect(inside, widget->captionFlags(), caption);
+    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3 inside %4x%5")
+                                                     .arg(caption)
+                                                     .arg(needed.width())
+                                                     .arg(needed.height())
+                                                     .arg(inside.width())
+                                                     .arg(inside.height())));
+}
+
+void TestLooks::optionCaptionsFitTheirButtons() {
+    for (const QString& name : {QStringLiteral("optd"), QStringLiteral("optv")}) {
+        auto* option = shown_.widget<QRadioButton>(name);
+        QVERIFY(option);
+        QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
+        QVERIFY2(option->sizeHint().height() <= option->height(), qPrintable(option->text()));
+    }
+}
+
+void TestLooks::resultMessagesFitTheirLabel_data() {
+    QTest::addColumn<QString>("message");
+    QTest::newRow("good") << "Congrats! You got over 50% correct!";
+    QTest::newRow("bad") << "Better luck next time";
+    QTest::newRow("perfect") << "You got ALL of them correct! Good Job!";
+}
+
+void TestLooks::resultMessagesFitTheirLabel() {
+    QFETCH(QString, message);
+    shown_.program().main.lblcongrats->setCaption(message);
+    auto* label = shown_.widget<QLabel>("lblcongrats");
+    QVERIFY(label);
+    QCOMPARE(label->text(), message);
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("needs %1 of %2")
+                            .arg(label->heightForWidth(label->width()))
+                            .arg(label->height())));
+}
+
+void TestLooks::picturesHaveThePixelsOfTheScreen() {
+    const qreal ratio = shown_.window().devicePixelRatioF();
+    const QList<PictureBox*> pictures = shown_.window().findChildren<PictureBox*>();
+    QCOMPARE(pictures.size(), 6);
+    for (const PictureBox* box : pictures) {
+        const QPixmap& picture = box->picture();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(QSizeF(picture.size()), picture.deviceIndependentSize() * ratio);
+    }
+}
+
+QTEST_MAIN(TestLooks)
+#include "tst_looks.moc"
