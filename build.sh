@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
 # the program, runs every test, or runs the benchmarks:
 #   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench | ./build.sh package
+#   ./build.sh fuzz [SECONDS]   (the fuzz target for SECONDS, default 60, with clang's libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
 if [[ ${1:-} == package ]]; then
     # the package's dependencies are read off the libraries; lintian checks the package
     packages+=(dpkg-dev file lintian)
+fi
+if [[ ${1:-} == fuzz ]]; then
+    # clang and its runtime libraries (libFuzzer, only recommended by clang) for the fuzz target
+    packages+=(clang libclang-rt-14-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do
@@ -65,9 +70,20 @@ package)
     lintian --fail-on error quillory_*.deb
     ls quillory_*.deb
     ;;
+fuzz)
+    # The seed corpus in the repository is read, never written: what the fuzzer finds goes to a
+    # working corpus in build-fuzz, kept from run to run.
+    seconds="${2:-60}"
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUILLORY_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build build-fuzz --target fuzz_listfile
+    mkdir -p build-fuzz/corpus/listfile
+    ./build-fuzz/fuzz/fuzz_listfile -max_total_time="$seconds" -artifact_prefix=build-fuzz/ \
+        build-fuzz/corpus/listfile fuzz/corpus/listfile
+    ;;
 "") ;;
 *)
-    echo "usage: $0 [run|test|sanitize|bench|package]" >&2
+    echo "usage: $0 [run|test|sanitize|bench|package|fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac

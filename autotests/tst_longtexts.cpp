@@ -18,6 +18,7 @@ private slots:
     void correctingALongEntryWithOkKeepsItWhole();
     void searchBoxHoldsALongText();
     void longExpectedAnswerIsShownCutWithTheWholeInDetails();
+    void longQuestionIsShownCutAndAnsweredAsEver();
 
 private:
     ShownMainWindow shown_;
@@ -104,6 +105,29 @@ void TestLongTexts::longExpectedAnswerIsShownCutWithTheWholeInDetails() {
     QCOMPARE(shownText.size(), kMaxShownCharacters + 1);
     QVERIFY(shownText.endsWith(u'…'));
     QVERIFY(whole.startsWith(shownText.chopped(1)));
+}
+
+// Test on Vocabulary asks with the definition: a definition of a megabyte is shown cut in the
+// question's box, and the answer is judged as ever.
+void TestLongTexts::longQuestionIsShownCutAndAnsweredAsEver() {
+    const QString definition = longText(1000000);
+    QVERIFY(shown_.open({{"oak", definition}}));
+
+    ModalScript script;
+    script.type("1").type("oak").acknowledge();
+    script.start();
+    QTest::mouseClick(shown_.widget<QPushButton>("cmdask2"), Qt::LeftButton);
+
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(script.done());
+    QCOMPARE(script.boxes().size(), 3);
+    const QString question = script.boxes()[1].prompt;
+    QCOMPARE(question.size(), kMaxShownCharacters + 1);
+    QVERIFY(question.endsWith(u'…'));
+    QVERIFY((QStringLiteral("Name the definition of this word: ") + definition)
+                .startsWith(question.chopped(1)));
+    QCOMPARE(script.boxes()[2].prompt, QStringLiteral("You are correct!"));
+    QCOMPARE(shown_.program().store.Numcorrect, 1);
 }
 
 QTEST_MAIN(TestLongTexts)

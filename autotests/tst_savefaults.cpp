@@ -22,6 +22,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -130,7 +131,7 @@ struct SaveFixture {
         }
         // Nothing half-written is left behind beside the files.
         for (const QString& folder : {backupFolder, folderOf(listPath)}) {
-            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
                 if (!name.endsWith(QStringLiteral(".qlf")) && name != kBackupLogName) {
                     problems << QStringLiteral("a stray file ") + name;
                 }
@@ -227,6 +228,7 @@ private slots:
     void fullDisk();
     void readOnlyListFolder();
     void readOnlyProgramFolder();
+    void readOnlyListFileIsNotReplaced();
     void twoProgramsSavingAtOnceKeepEveryBackup_data();
     void twoProgramsSavingAtOnceKeepEveryBackup();
     void busyBackupFolderSavesNothing();
@@ -313,7 +315,7 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
 }
 
 void TestSaveFaults::fileSizeLimit() {
-    // With a file-size limit the new list's write comes up short: a QSaveFile that is not
+    // With a file-size limit the new list's write comes up short: a new file that is not
     // checked write by write would commit the truncated file over the learner's list.
     SaveFixture fixture(true);
     const qsizetype limit = fixture.newList.size() / 2;
@@ -436,6 +438,38 @@ void TestSaveFaults::readOnlyProgramFolder() {
         return {};
     }));
     QDir(backups).removeRecursively();
+}
+
+void TestSaveFaults::readOnlyListFileIsNotReplaced() {
+    // A list the user made read-only stays as it is, though its folder would allow the new file
+    // to be renamed over it. Root may write to any file, so the save runs as nobody.
+    SaveFixture fixture(true);
+    if (::geteuid() != 0) {
+        QSKIP("changing to another user needs root");
+    }
+    for (const QString& folder : {fixture.root.path(), fixture.programFolder, fixture.backupFolder,
+                                  folderOf(fixture.listPath)}) {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    }
+    for (const QString& file : {fixture.logPath, fixture.backupFolder + "/Backup1.qlf",
+                                fixture.backupFolder + "/Backup2.qlf"}) {
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(fixture.listPath).constData(), 0444) == 0);
+    QCOMPARE(inChild([&]() -> QString {
+                 if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                     return QStringLiteral("cannot become nobody");
+                 }
+                 const QStringList boxes = fixture.save();
+                 if (!boxes.last().contains(QStringLiteral("(Permission denied)"))) {
+                     return QStringLiteral("the message does not give the reason: ") + boxes.last();
+                 }
+                 return fixture.brokenInvariant(boxes);
+             }),
+             QString());
+    QCOMPARE(contentOf(fixture.listPath), kOldList);
+    QCOMPARE(contentOf(fixture.slotPath), fixture.slotBefore);
+    QCOMPARE(contentOf(fixture.logPath), fixture.logBefore);
 }
 
 void TestSaveFaults::twoProgramsSavingAtOnceKeepEveryBackup_data() {

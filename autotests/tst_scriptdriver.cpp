@@ -26,6 +26,7 @@ private slots:
     void randomFractionsComeFromQueueThenSeed();
     void fileDialogsTakeFileOrCancel();
     void unfittingAnswerIsAnError();
+    void longBoxTextIsPrintedWhole();
 };
 
 void TestScriptDriver::splitsWords_data() {
@@ -238,6 +239,19 @@ void TestScriptDriver::unfittingAnswerIsAnError() {
     services.queueAnswer({K::No, {}});
     out.flush();
     QCOMPARE(transcript, QStringLiteral("yesno \"Sure?\"\n"));
+}
+
+// The real window shows a text too long for a screen cut; the transcript keeps all of it.
+void TestScriptDriver::longBoxTextIsPrintedWhole() {
+    const QString text = QStringLiteral("The correct answer was ") + QString(100000, u'x') + u'.';
+    QString transcript;
+    QTextStream out(&transcript);
+    ScriptedServices services(out);
+    services.queueAnswer({ScriptedServices::AnswerKind::Yes, {}});
+    services.message(text);
+    QVERIFY(services.askYesNo(text));
+    out.flush();
+    QCOMPARE(transcript, QStringLiteral("message \"%1\"\nyesno \"%1\" -> yes\n").arg(text));
 }
 
 QTEST_GUILESS_MAIN(TestScriptDriver)

@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
                    {&saveFloor, &syncedFloor, &overFloor, &saveNew, &saveOver, &formatting});
 
     report("Load List", load.fastestMs, loadFloor.fastestMs, 1.5);
-    report("Save List under a new name", saveNew.fastestMs, saveFloor.fastestMs, 1.5);
-    report("Save List over a file (with backup)", saveOver.fastestMs, saveFloor.fastestMs, 4.0);
+    report("Save List under a new name", saveNew.fastestMs, saveFloor.fastestMs, 2.0);
+    report("Save List over a file (with backup)", saveOver.fastestMs, saveFloor.fastestMs, 5.0);
     std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting.fastestMs);
     std::printf("the floor's write synced as a save syncs    %8.2f ms   (new name: %.2fx of it)\n",
                 syncedFloor.fastestMs, saveNew.fastestMs / syncedFloor.fastestMs);

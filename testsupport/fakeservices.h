@@ -39,14 +39,13 @@ public:
 
     void message(const QString& text, const std::optional<QString>& title) override {
         lastMessage = text;
-        record(QStringLiteral("message \"%1\"").arg(text) +
-               (title ? QStringLiteral(" title \"%1\"").arg(*title) : QString()));
+        record(QStringLiteral("message"), text, title);
         if (onMessage) {
             onMessage();
         }
     }
     bool askYesNo(const QString& text) override {
-        record(QStringLiteral("yesno \"%1\"").arg(text));
+        record(QStringLiteral("yesno"), text);
         if (yesNoAnswers.empty()) {
             if (!unqueuedYesNoIsYes) {
                 record(QStringLiteral("unanswered yesno"));
@@ -64,13 +63,13 @@ public:
         }
         if (inputs.empty()) {
             if (unqueuedInputTakesProposal) {
-                record(QStringLiteral("input \"%1\"").arg(prompt));
+                record(QStringLiteral("input"), prompt);
                 return defaultText;
             }
-            record(QStringLiteral("unanswered input \"%1\"").arg(prompt));
+            record(QStringLiteral("unanswered input"), prompt);
             return std::nullopt;
         }
-        record(QStringLiteral("input \"%1\"").arg(prompt));
+        record(QStringLiteral("input"), prompt);
         const std::optional<QString> answer = inputs.front();
         inputs.pop_front();
         return answer;
@@ -89,10 +88,21 @@ public:
     void endProgram() override {}
 
 private:
-    void record(const QString& line) {
-        if (recording) {
-            boxes << line;
+    // Records "KIND", "KIND \"TEXT\"" or "KIND \"TEXT\" title \"TITLE\"". The line is made only
+    // when it is kept, so that a benchmark measures no formatting.
+    void record(const QString& kind, const std::optional<QString>& text = {},
+                const std::optional<QString>& title = {}) {
+        if (!recording) {
+            return;
         }
+        QString line = kind;
+        if (text) {
+            line += QStringLiteral(" \"%1\"").arg(*text);
+        }
+        if (title) {
+            line += QStringLiteral(" title \"%1\"").arg(*title);
+        }
+        boxes << line;
     }
     std::optional<QString> dialog(const QString& kind, const FileDialogSetup& setup) {
         record(kind);

@@ -13,16 +13,8 @@ void FieldWriter::reserve(qsizetype units) {
     room(kBytesPerUnit * units);
 }
 
-char* FieldWriter::room(qsizetype most) {
-    if (used_ + most > bytes_.size()) {
-        bytes_.resize(qMax(2 * bytes_.size(), used_ + most));
-    }
-    return bytes_.data() + used_;
-}
-
-void FieldWriter::append(QByteArrayView bytes) {
-    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
-    used_ += bytes.size();
+void FieldWriter::grow(qsizetype most) {
+    bytes_.resize(qMax(2 * bytes_.size(), used_ + most));
 }
 
 void FieldWriter::appendText(QStringView text) {
@@ -32,12 +24,23 @@ void FieldWriter::appendText(QStringView text) {
 
 void FieldWriter::quoted(QStringView value) {
     append("\"");
-    for (qsizetype quote = value.indexOf(u'"'); quote >= 0; quote = value.indexOf(u'"')) {
-        appendText(value.first(quote + 1));
-        append("\"");
-        value = value.sliced(quote + 1);
-    }
+    const qsizetype start = used_;
     appendText(value);
+    // A quote inside is doubled. Most texts hold none; the quotes are looked for in the bytes
+    // written, where memchr finds them far faster than a search of the UTF-16 text (UTF-8 has no
+    // byte 0x22 but the quote itself), and only a text that holds one is written again.
+    const char* const written = bytes_.constData() + start;
+    if (std::memchr(written, '"', used_ - start) != nullptr) {
+        const QByteArray text(written, used_ - start);
+        used_ = start;
+        QByteArrayView rest(text);
+        for (qsizetype quote = rest.indexOf('"'); quote >= 0; quote = rest.indexOf('"')) {
+            append(rest.first(quote + 1));
+            append("\"");
+            rest = rest.sliced(quote + 1);
+        }
+        append(rest);
+    }
     append("\"");
 }
 

@@ -75,9 +75,13 @@ public:
     }
 
     FileFailure open() {
-        // A folder is never replaced; refused before anything is written.
+        // A folder is never replaced, nor a file the user may not write to (a list made
+        // read-only to keep it as it is), though the folder would allow the rename.
         if (QFileInfo(target_).isDir()) {
             return systemReason(EISDIR);
+        }
+        if (QFileInfo::exists(target_) && ::access(nativePath(target_).constData(), W_OK) != 0) {
+            return systemReason(errno);
         }
         removeStaleTemporaries(folderOf(target_));
         file_.setFileTemplate(temporaryTemplate(target_));

@@ -1,5 +1,8 @@
 #include "list/mainform.h"
 
+#include "list/numbertext.h"
+
+#include <QStringBuilder>
 #include "program/program.h"
 
 void Sreset(Program& program) {
@@ -28,7 +31,6 @@ void showList(Program& program, int count, const ListArray& words, const ListArr
     const QString& newline = program.store.Newline;
     const QString separator = QStringLiteral(". ");
     // Room for every line, numbers counted at their widest, so that the text grows in place.
-    constexpr qsizetype kNumberRoom = 5;
     qsizetype length = 0;
     for (int k = 1; k <= count; ++k) {
         length +=
@@ -37,8 +39,7 @@ void showList(Program& program, int count, const ListArray& words, const ListArr
     QString text;
     text.reserve(length);
     for (int k = 1; k <= count; ++k) {
-        text.append(QString::number(k)).append(separator).append(words[k]).append(u'-');
-        text.append(defs[k]).append(newline);
+        text += DecimalDigits(k).view() % separator % words[k] % u'-' % defs[k] % newline;
     }
     program.main.Text1->setText(text);
 }

@@ -2,8 +2,11 @@
 
 #include "list/listhandlers.h"
 #include "list/mainform.h"
+#include "list/numbertext.h"
 #include "program/program.h"
 #include "store/textmatch.h"
+
+#include <QStringBuilder>
 
 #include <vector>
 
@@ -42,11 +45,8 @@ void searchList(Program& program) {
     results.append(QString());  // slot 0 holds no line
     qsizetype length = 0;
     for (int k : hits) {
-        QString line = QString::number(k);
-        line.reserve(line.size() + 1 + store.Wordlist[k].size() + 1 + store.Deflist[k].size() +
-                     store.Newline.size());
-        line.append(u'.').append(store.Wordlist[k]).append(u'-').append(store.Deflist[k]);
-        line.append(store.Newline);
+        QString line = DecimalDigits(k).view() % u'.' % store.Wordlist[k] % u'-' %
+                       store.Deflist[k] % store.Newline;
         length += line.size();
         results.append(std::move(line));
     }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// What a message box shows of a text: a text longer than a screen can show is cut, ending in
-// "…", and the whole text goes to the box's details area, which shows only when asked for.
+// What a box shows of a text: a text longer than a screen can show is cut, ending in "…". A
+// message box keeps the whole text in its details area, which shows only when asked for.
 // Laying out a text of a megabyte in the box itself kept it from opening for seconds.
 struct BoxText {
     QString shown;

@@ -83,7 +83,9 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
-    dialog.setLabelText(prompt);
+    // A question about an entry of a megabyte would keep the box from opening for seconds: the
+    // prompt is shown cut, as a message is.
+    dialog.setLabelText(boxText(prompt).shown);
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

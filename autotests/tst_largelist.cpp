@@ -1,0 +1,113 @@
+// The largest list a file may hold, 32767 entries of 300 characters each, through every command
+// that walks the whole list: loaded, shown, searched, tested over all of it, corrected with the
+// proposed texts, cut by a removal and saved; the file read back holds the list as it stands.
+
+#include "commands/commands.h"
+#include "fakeservices.h"
+#include "filefixtures.h"
+#include "files/listfile.h"
+#include "files/textencoding.h"
+#include "program/program.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A text of exactly 300 characters, different for every entry, with quotes, accents and a
+// character beyond the basic plane in it.
+QString entryText(QChar kind, int entry) {
+    QString text = kind + QString::number(entry) + QStringLiteral(" \"quoted\" café 😀 ");
+    text += QString(300 - text.size(), QChar(u'a' + entry % 26));
+    return text;
+}
+
+}  // namespace
+
+class TestLargeList : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCommandHandlesTheLargestList();
+};
+
+void TestLargeList::everyCommandHandlesTheLargestList() {
+    QTemporaryDir folder;
+    QStringList words{QString()};
+    QStringList definitions{QString()};
+    for (int entry = 1; entry <= kMaxListsize; ++entry) {
+        words << entryText(u'w', entry);
+        definitions << entryText(u'd', entry);
+    }
+    QCOMPARE(words[kMaxListsize].size(), 300);
+    const QString loaded = folder.filePath("large.qlf");
+    const QString saved = folder.filePath("saved.qlf");
+    put(loaded,
+        savedListBytes({kDefaultDefname, kDefaultVocname, kDefaultDefquestion, kDefaultVocquestion},
+                       kMaxListsize, arrayOf(words.mid(1)), arrayOf(definitions.mid(1))));
+
+    FakeServices services;
+    services.folder = folder.path();
+    services.files = {loaded, saved};
+    Program program(services);
+    installCommands(program);
+    program.startUp();
+    ListStore& store = program.store;
+
+    QCOMPARE(program.click(program.main.cmdload), IgnoredReason());
+    QCOMPARE(services.messages().last(), QStringLiteral("message \"Loaded!\""));
+    QCOMPARE(store.Listsize, kMaxListsize);
+
+    QCOMPARE(program.click(program.main.cmddisplay), IgnoredReason());
+    const QString shown = program.main.Text1->text();
+    QVERIFY(shown.startsWith(QStringLiteral("1. ") + words[1] + u'-' + definitions[1]));
+    QVERIFY(shown.contains(QStringLiteral("\r\n32767. ") + words[kMaxListsize] + u'-' +
+                           definitions[kMaxListsize]));
+
+    // Every entry's texts hold " \"quoted\""; only those of entries whose number ends in 99
+    // hold it right after "99".
+    QCOMPARE(program.type(program.main.txtsearch, QStringLiteral("99 \"quoted\"")),
+             IgnoredReason());
+    QCOMPARE(program.click(program.main.cmdsearch), IgnoredReason());
+    int expectedHits = 0;
+    for (int entry = 1; entry <= kMaxListsize; ++entry) {
+        expectedHits += QString::number(entry).endsWith(QStringLiteral("99")) ? 1 : 0;
+    }
+    QCOMPARE(store.Searchresults.upperBound(), expectedHits);
+
+    // Asked in order, each answered right.
+    services.inputs = {QStringLiteral("1-32767")};
+    services.inputs.insert(services.inputs.end(), definitions.begin() + 1, definitions.end());
+    QCOMPARE(program.click(program.main.cmdask), IgnoredReason());
+    QCOMPARE(services.inputs.size(), size_t(0));
+    QCOMPARE(services.messages().filter(QStringLiteral("You are correct!")).size(), kMaxListsize);
+    QCOMPARE(program.main.Text1->text(), QStringLiteral("Correct:32767  Incorrect:0"));
+
+    // OK on every proposed text.
+    services.inputs = {QStringLiteral("1-32767")};
+    services.unqueuedInputTakesProposal = true;
+    const qsizetype boxesBefore = services.boxes.size();
+    QCOMPARE(program.click(program.main.cmdcorrect), IgnoredReason());
+    QCOMPARE(services.boxes.size() - boxesBefore, 1 + 2 * kMaxListsize + 1);  // and "Done!"
+    services.unqueuedInputTakesProposal = false;
+    QCOMPARE(store.Wordlist.items(), words);
+    QCOMPARE(store.Deflist.items(), definitions);
+
+    services.inputs = {QStringLiteral("2-32766")};
+    QCOMPARE(program.click(program.main.cmdsubtract), IgnoredReason());
+    QCOMPARE(store.Listsize, 2);
+    QCOMPARE(store.Wordlist[2], words[kMaxListsize]);
+
+    QCOMPARE(program.click(program.main.cmdsave), IgnoredReason());
+    QCOMPARE(services.messages().last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(services.boxes.filter(QStringLiteral("unanswered")), QStringList());
+    const SavedListReading back =
+        readSavedList(decodeFileText(contentOf(saved).value_or(QByteArray())));
+    QCOMPARE(back.outcome, SavedListReading::Outcome::Read);
+    QCOMPARE(back.list.count, store.Listsize);
+    QCOMPARE(back.list.words, store.Wordlist.items().mid(0, store.Listsize + 1));
+    QCOMPARE(back.list.definitions, store.Deflist.items().mid(0, store.Listsize + 1));
+    QCOMPARE(back.list.words, (QStringList{QString(), words[1], words[kMaxListsize]}));
+}
+
+QTEST_GUILESS_MAIN(TestLargeList)
+#include "tst_largelist.moc"
