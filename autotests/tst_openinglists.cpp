@@ -6,6 +6,8 @@
 #include "filefixtures.h"
 #include "modalscript.h"
 #include "shownmainwindow.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -39,6 +41,7 @@ private slots:
     void dropOnTheWindow_data();
     void dropOnTheWindow();
     void dropWhileABoxWaitsIsRefused();
+    void aDroppedListTooSmallForCardsClosesTheFlashCards();
 
 private:
     // The window as it shows a loaded Spanish list, or as it is at start.
@@ -208,6 +211,34 @@ void TestOpeningLists::dropWhileABoxWaitsIsRefused() {
     box.close();
     QTest::qWait(50);
     verifyLoaded(false);
+}
+
+void TestOpeningLists::aDroppedListTooSmallForCardsClosesTheFlashCards() {
+    // The load is an event of the program like a click on Load List: the flash card window
+    // follows the new list at once, not only at the next event.
+    shown_.close();
+    QVERIFY(shown_.open({{"perro", "dog"}, {"gato", "cat"}}));
+    Program& program = shown_.program();
+    const ListStore& store = program.store;
+    const std::unique_ptr<FormWindow> flash = makeFlashCardWindow(program);
+    program.click(program.main.mnuflash);
+    QVERIFY(QTest::qWaitForWindowExposed(flash.get()));
+    put(folder_.filePath("one.qlf"),
+        "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\","
+        "\"R\"\r\n\"uno\",\"one\"\r\n");
+
+    ModalScript script;
+    script.acknowledge();
+    script.start();
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(folder_.filePath("one.qlf"))});
+    QVERIFY(drop(shown_.window().clientArea(), data));
+    QTRY_VERIFY(script.done());
+    QTest::qWait(50);
+    QCOMPARE(script.seen(), QStringList({"message Loaded! | Quillory"}));
+    QCOMPARE(store.Listsize, 1);
+    QVERIFY(!store.Flashopen);
+    QVERIFY(!flash->isVisible());
 }
 
 QTEST_MAIN(TestOpeningLists)

@@ -72,7 +72,5 @@ void openRequestedList(Program& program, const StartRequest& request) {
     if (!request.listFile) {
         return;
     }
-    QTimer::singleShot(0, [&program, path = *request.listFile] {
-        loadListFile(program, *program.fileSystem, path);
-    });
+    QTimer::singleShot(0, [&program, path = *request.listFile] { openListFile(program, path); });
 }

@@ -43,6 +43,11 @@ void loadList(Program& program, FileSystem& fileSystem) {
     }
 }
 
+void openListFile(Program& program, const QString& path) {
+    program.perform(program.main.cmdload,
+                    [&program, path] { loadListFile(program, *program.fileSystem, path); });
+}
+
 void loadListFile(Program& program, FileSystem& fileSystem, const QString& path) {
     Services& services = program.services;
     const QString unchanged = QStringLiteral(" The list you have is unchanged.");

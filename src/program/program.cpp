@@ -95,6 +95,10 @@ IgnoredReason Program::tick(ControlModel* timer) {
                     [this, timer] { runHandler<const ControlModel*>(tickHandlers_, timer); });
 }
 
+IgnoredReason Program::perform(ControlModel* command, const std::function<void()>& work) {
+    return runEvent(command, work);
+}
+
 IgnoredReason Program::type(ControlModel* textBox, const QString& text) {
     return runEvent(textBox, [textBox, &text] { textBox->setText(text); });
 }

@@ -43,6 +43,10 @@ public:
     IgnoredReason tick(ControlModel* timer);
     // The user replaces the text of a text box.
     IgnoredReason type(ControlModel* textBox, const QString& text);
+    // Work that a command does without a click on it, as the load of a list file named at start
+    // or dropped on the main window is Load List's: an event with the same checks around it,
+    // refused where a click on the command would be.
+    IgnoredReason perform(ControlModel* command, const std::function<void()>& work);
     // Opens a window: one that is not open is loaded afresh (its controls back to their design
     // state, then its load handler) and shown; one that is open is only brought forward.
     void open(FormModel& form);

@@ -133,6 +133,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     // The load's boxes open once the drop has ended, not inside the drag and drop.
-    QTimer::singleShot(
-        0, this, [this, path = *path] { loadListFile(program_, *program_.fileSystem, path); });
+    QTimer::singleShot(0, this, [this, path = *path] { openListFile(program_, path); });
 }
