@@ -18,15 +18,24 @@ FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
     installControlAccessibility();
     setObjectName(form.name());
+    // The controls take the control font from the client area, unless they have one of their
+    // own: a font set on each widget costs the start-up a font resolution for each.
+    setFont(controlFont());
     setFixedSize(twipsToPixels(form.clientWidth()), twipsToPixels(form.clientHeight()));
     connect(&form_, &FormModel::focusChanged, this, &FormView::showFocus);
 }
 
 void FormView::bind(ControlModel* control, QWidget* widget, const QFont& font) {
     widget->setObjectName(control->name());
-    widget->setAccessibleName(accessibleNameOf(control));
+    if (const QString name = accessibleNameOf(control); !name.isEmpty()) {
+        widget->setAccessibleName(name);
+    }
     widget->setGeometry(pixelRect(control->rect()));
-    widget->setFont(withPointSize(font, control->fontSize()));
+    if (QFont own = withPointSize(font, control->fontSize()); own != this->font()) {
+        // Every property its own, none taken over from the client area's bold control font.
+        own.setResolveMask(QFont::AllPropertiesResolved);
+        widget->setFont(own);
+    }
     widget->setEnabled(control->enabled());
     widget->setVisible(control->visible());
     connect(control, &ControlModel::changed, widget, [control, widget, font](ControlProperty p) {
@@ -143,10 +152,16 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     // shown a point smaller at a time until it fits, rather than cut off at the bottom.
     const auto showCaption = [control, label, font] {
         label->setText(control->caption());
-        label->setAccessibleName(control->caption().isEmpty() ? accessibleNameOf(control)
-                                                              : QString());
+        if (const QString name =
+                control->caption().isEmpty() ? accessibleNameOf(control) : QString();
+            label->accessibleName() != name) {
+            label->setAccessibleName(name);
+        }
         QFont fitted = withPointSize(font, control->fontSize());
-        label->setFont(fitted);
+        fitted.setResolveMask(QFont::AllPropertiesResolved);
+        if (label->font() != fitted) {
+            label->setFont(fitted);
+        }
         while (!control->caption().isEmpty() && fitted.pointSizeF() > 6 &&
                label->heightForWidth(label->width()) > label->height()) {
             fitted.setPointSizeF(fitted.pointSizeF() - 1);
