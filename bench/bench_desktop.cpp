@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     const QString quillory = QStringLiteral(QUILLORY_BINARY);
     const QString bare = QStringLiteral(BARE_WINDOW);
     const QString probe = QStringLiteral(STARTUP_PROBE);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
 
     const BenchList list = loadWordnetList(32767);
     if (list.words.isEmpty()) {
