@@ -179,9 +179,9 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     return label;
 }
 
-PictureBox* FormView::addPicture(ControlModel* control, const QPixmap& picture, PictureBox::Fit fit,
-                                 bool draggable) {
-    auto* box = new PictureBox(picture, fit, draggable, this);
+PictureBox* FormView::addPicture(ControlModel* control, PictureBox::Drawing drawing,
+                                 PictureBox::Fit fit, bool draggable) {
+    auto* box = new PictureBox(drawing, fit, draggable, this);
     bind(control, box, controlFont());
     return box;
 }
@@ -214,7 +214,7 @@ void FormView::addControls(const ControlLook& look) {
             case ControlKind::Image:
                 if (auto picture = look.pictures.constFind(control);
                     picture != look.pictures.cend()) {
-                    addPicture(control, picture->pixmap, picture->fit, picture->draggable);
+                    addPicture(control, picture->drawing, picture->fit, picture->draggable);
                 }
                 break;
             case ControlKind::Timer:

@@ -30,7 +30,7 @@ struct TextDisplayStyle {
 // their kind (a one-line text box, a label in the control font, no picture).
 struct ControlLook {
     struct Picture {
-        QPixmap pixmap;
+        PictureBox::Drawing drawing = nullptr;
         PictureBox::Fit fit = PictureBox::Fit::Natural;
         bool draggable = false;
     };
@@ -64,7 +64,7 @@ public:
     QPlainTextEdit* addTextDisplay(ControlModel* control, const TextDisplayStyle& style);
     // A label of the given font, its text aligned top left and wrapped at word boundaries.
     ClickableLabel* addLabel(ControlModel* control, const QFont& font = controlFont());
-    PictureBox* addPicture(ControlModel* control, const QPixmap& picture, PictureBox::Fit fit,
+    PictureBox* addPicture(ControlModel* control, PictureBox::Drawing drawing, PictureBox::Fit fit,
                            bool draggable);
     TimerBinding* addTimer(ControlModel* control, int shortestTick);
 

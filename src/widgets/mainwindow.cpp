@@ -50,12 +50,12 @@ ControlLook mainWindowLook(const MainFormModel& main) {
     look.labelFonts.insert(main.Label1, QApplication::font());
 
     using Fit = PictureBox::Fit;
-    look.pictures.insert(main.picfireworks, {rocketPicture(), Fit::Natural, false});
-    look.pictures.insert(main.picfexplode, {smallStarPicture(), Fit::Natural, false});
-    look.pictures.insert(main.picfexplode2, {rimmedStarPicture(), Fit::Natural, false});
-    look.pictures.insert(main.picfexplode3, {ringStarPicture(), Fit::Natural, false});
-    look.pictures.insert(main.imggood, {smilingFacePicture(), Fit::Stretch, true});
-    look.pictures.insert(main.imgbad, {straightFacePicture(), Fit::Natural, true});
+    look.pictures.insert(main.picfireworks, {rocketPicture, Fit::Natural, false});
+    look.pictures.insert(main.picfexplode, {smallStarPicture, Fit::Natural, false});
+    look.pictures.insert(main.picfexplode2, {rimmedStarPicture, Fit::Natural, false});
+    look.pictures.insert(main.picfexplode3, {ringStarPicture, Fit::Natural, false});
+    look.pictures.insert(main.imggood, {smilingFacePicture, Fit::Stretch, true});
+    look.pictures.insert(main.imgbad, {straightFacePicture, Fit::Natural, true});
 
     look.shortestTick = TimerBinding::kCelebrationShortestTick;
     return look;

@@ -5,18 +5,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(const QPixmap& picture, Fit fit, bool draggable, QWidget* parent)
-    : QWidget(parent), picture_(picture), fit_(fit), draggable_(draggable) {
+PictureBox::PictureBox(Drawing drawing, Fit fit, bool draggable, QWidget* parent)
+    : QWidget(parent), drawing_(drawing), fit_(fit), draggable_(draggable) {
     // A picture that cannot be dragged lets clicks through to the controls it is drawn over.
     setAttribute(Qt::WA_TransparentForMouseEvents, !draggable);
 }
 
+const QPixmap& PictureBox::picture() const {
+    if (picture_.isNull() && drawing_) {
+        picture_ = drawing_();
+    }
+    return picture_;
+}
+
 QPixmap PictureBox::shownPicture() const {
     if (fit_ == Fit::Natural) {
-        return picture_;
+        return picture();
     }
-    QPixmap scaled = picture_.scaled(size() * devicePixelRatioF(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+    QPixmap scaled = picture().scaled(size() * devicePixelRatioF(), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(devicePixelRatioF());
     return scaled;
 }
@@ -26,9 +33,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setClipRect(rect());
     if (fit_ == Fit::Stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), picture());
     } else {
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, picture());
     }
 }
 

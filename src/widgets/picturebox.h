@@ -6,15 +6,20 @@
 // A picture on a transparent background: the picture boxes and images of the windows. A picture
 // box shows its picture at its own size from the top left corner, clipped to the box; a
 // stretched image fills its box. A draggable picture starts a drag that shows the picture while
-// the mouse is pressed on it; no control accepts the drop, so dropping does nothing.
+// the mouse is pressed on it; no control accepts the drop, so dropping does nothing. The picture
+// is drawn when it is first needed: most pictures stay hidden until a test ends, and drawing
+// them all would only delay the first painted window.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class Fit { Natural, Stretch };
 
-    PictureBox(const QPixmap& picture, Fit fit, bool draggable, QWidget* parent = nullptr);
+    // Draws the picture, as the functions of pictures.h do.
+    using Drawing = QPixmap (*)();
 
-    const QPixmap& picture() const { return picture_; }
+    PictureBox(Drawing drawing, Fit fit, bool draggable, QWidget* parent = nullptr);
+
+    const QPixmap& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,7 +28,8 @@ protected:
 private:
     QPixmap shownPicture() const;
 
-    QPixmap picture_;
+    Drawing drawing_;
+    mutable QPixmap picture_;
     Fit fit_;
     bool draggable_;
 };
