@@ -28,6 +28,7 @@ public:
         QString title;
         QString prompt;       // the label of an input box or the text of a message box
         QString defaultText;  // what an input box or a file dialog proposed
+        QString details;      // the detailed text of a message box
     };
 
     ModalScript& then(Step step) {
@@ -169,7 +170,8 @@ private:
     }
 
     void record(QWidget* box) {
-        Box seen{QString::fromLatin1(box->metaObject()->className()), box->windowTitle(), {}, {}};
+        Box seen{
+            QString::fromLatin1(box->metaObject()->className()), box->windowTitle(), {}, {}, {}};
         if (auto* input = qobject_cast<QInputDialog*>(box)) {
             seen.kind = QStringLiteral("input");
             seen.prompt = input->labelText();
@@ -177,6 +179,7 @@ private:
         } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
             seen.kind = QStringLiteral("message");
             seen.prompt = message->text();
+            seen.details = message->detailedText();
         } else if (QLineEdit* field = fileNameField(box)) {
             seen.kind = QStringLiteral("file");
             seen.defaultText = field->text();

@@ -82,24 +82,16 @@ void TestLongTexts::longExpectedAnswerIsShownCutWithTheWholeInDetails() {
     const QString definition = longText(1000000);
     QVERIFY(shown_.open({{"oak", definition}}));
 
-    QString shownText;
-    QString details;
     ModalScript script;
-    script.type("1").type("a tree").acknowledge().then([&](QWidget* box) {
-        auto* message = qobject_cast<QMessageBox*>(box);
-        if (!message) {
-            box->close();
-            return;
-        }
-        shownText = message->text();
-        details = message->detailedText();
-        message->button(QMessageBox::Ok)->click();
-    });
+    script.type("1").type("a tree").acknowledge().acknowledge();
     script.start();
     QTest::mouseClick(shown_.widget<QPushButton>("cmdask"), Qt::LeftButton);
 
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(script.done());
+    QCOMPARE(script.boxes().size(), 4);
+    const QString shownText = script.boxes()[3].prompt;
+    const QString details = script.boxes()[3].details;
     const QString whole = QStringLiteral("The correct answer was ") + definition;
     QVERIFY(details == whole);
     QCOMPARE(shownText.size(), kMaxShownCharacters + 1);

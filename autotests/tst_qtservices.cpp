@@ -164,24 +164,14 @@ void TestQtServices::boxTextCutsWhatAScreenCannotShow() {
 // details, and its buttons answer as ever.
 void TestQtServices::longYesNoQuestionIsCutWithTheWholeInDetails() {
     const QString question = QStringLiteral("Replace ") + QString(100000, u'x') + u'?';
-    QString shownText;
-    QString details;
     ModalScript script;
-    script.then([&](QWidget* box) {
-        auto* message = qobject_cast<QMessageBox*>(box);
-        if (!message) {
-            box->close();
-            return;
-        }
-        shownText = message->text();
-        details = message->detailedText();
-        message->button(QMessageBox::Yes)->click();
-    });
+    script.press(QMessageBox::Yes);
     script.start();
     QVERIFY(services_.askYesNo(question));
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
-    QCOMPARE(shownText, boxText(question).shown);
-    QVERIFY(details == question);
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].prompt, boxText(question).shown);
+    QVERIFY(script.boxes()[0].details == question);
 }
 
 void TestQtServices::yesNoAnswers_data() {

@@ -10,8 +10,7 @@
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
-#include "files/listloading.h"
-#include "files/listsaving.h"
+#include "list/mainform.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -49,7 +48,9 @@ struct Saving {
             chooseBackupSlot(BackupLog::fresh(), "3/14/2024", "3:45:12 PM", replaced).updated);
     }
 
-    QStringList save(FileSystem& fileSystem) {
+    // Clicks Save List with this list in the store, the disk or fileSystem in place; returns
+    // the boxes shown.
+    QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr) {
         FakeServices services;
         services.folder = programFolder;
         services.files.push_back(listPath);
@@ -57,7 +58,16 @@ struct Saving {
         Program program(services);
         installCommands(program);
         program.startUp();
-        saveList(program, fileSystem, 1, words, definitions);
+        if (fileSystem) {
+            program.fileSystem = fileSystem;
+        }
+        program.store.Listsize = 1;
+        program.store.Wordlist = words;
+        program.store.Deflist = definitions;
+        enableListCommands(program);
+        if (const IgnoredReason ignored = program.click(program.main.cmdsave)) {
+            services.boxes << QStringLiteral("ignored: ") + *ignored;
+        }
         return services.boxes;
     }
 };
@@ -104,8 +114,7 @@ void TestUnusualFiles::plainFileNamedBackupSendsBackupsToTheUserDataFolder() {
     // and the backups go to the user's data folder.
     Saving saving;
     put(saving.backupFolder, "someone's notes");
-    DiskFileSystem disk;
-    const QStringList boxes = saving.save(disk);
+    const QStringList boxes = saving.save();
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
     const QString backups = userData_.filePath("Quillory/Quillory/Backup");
     QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
@@ -123,7 +132,8 @@ void TestUnusualFiles::listReachedThroughASymbolicLink() {
     put(target, kOldList);
     QVERIFY(QFile::remove(saving.listPath));
     QVERIFY(QFile::link(target, saving.listPath));
-    FailingFileSystem recording;  // fails nothing; records every operation
+    // Fails nothing; records every operation.
+    const auto recording = std::make_shared<FailingFileSystem>();
     const QStringList boxes = saving.save(recording);
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
     QVERIFY(QFileInfo(saving.listPath).isSymLink());
@@ -134,8 +144,8 @@ void TestUnusualFiles::listReachedThroughASymbolicLink() {
              saving.logAfterFirstBackup(saving.listPath));
     // The new file was renamed into the target's folder, so that folder is the one whose
     // entries must reach the disk before "Saved!".
-    QVERIFY2(recording.performed.contains("sync folder " + folderOf(target)),
-             qPrintable(recording.performed.join(" / ")));
+    QVERIFY2(recording->performed.contains("sync folder " + folderOf(target)),
+             qPrintable(recording->performed.join(" / ")));
 }
 
 void TestUnusualFiles::logPaddedPastItsSixFieldsIsStillALog_data() {
@@ -158,8 +168,7 @@ void TestUnusualFiles::logPaddedPastItsSixFieldsIsStillALog() {
         "On 3/13/2024 at 9:00:00 AM,Backup1.qlf is the backup of file "
         "/listes/\u00e9t\u00e9.qlf");
     put(saving.backupFolder + "/BackupLogs.txt", writeBackupLog(log) + padding);
-    DiskFileSystem disk;
-    const QStringList boxes = saving.save(disk);
+    const QStringList boxes = saving.save();
     QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
     QCOMPARE(contentOf(saving.backupFolder + "/Backup2.qlf"), kOldList);
     QCOMPARE(
@@ -183,10 +192,9 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
     Program program(services);
     installCommands(program);
     program.startUp();
-    DiskFileSystem disk;
-    loadList(program, disk);
+    program.click(program.main.cmdload);
     const qint64 readBefore = bytesReadSoFar();
-    loadList(program, disk);
+    program.click(program.main.cmdload);
     const qint64 read = bytesReadSoFar() - readBefore;
     QVERIFY2(read >= 0 && read < 1024 * 1024, qPrintable(QString::number(read)));
     QCOMPARE(services.messages(),
@@ -203,8 +211,7 @@ void TestUnusualFiles::savedFilesKeepTheirPermissions() {
     // those of any new file, the umask applied.
     Saving saving;
     QVERIFY(::chmod(QFile::encodeName(saving.listPath).constData(), 0640) == 0);
-    DiskFileSystem disk;
-    QCOMPARE(saving.save(disk).last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(saving.save().last(), QStringLiteral("message \"Saved!\""));
     const auto modeOf = [](const QString& path) {
         struct stat status {};
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777

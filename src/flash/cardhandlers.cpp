@@ -15,7 +15,9 @@ const QString& entryText(const ListArray& column, int entry) {
     return column.contains(entry) ? column[entry] : none;
 }
 
-void loadWindow(Program& program) {
+}  // namespace
+
+void loadFlashCards(Program& program) {
     FlashFormModel& flash = program.flash;
     const ListStore& store = program.store;
     flash.Currentnum = 1;
@@ -30,7 +32,7 @@ void loadWindow(Program& program) {
     flash.Kind = true;
 }
 
-void next(Program& program) {
+void nextCard(Program& program) {
     FlashFormModel& flash = program.flash;
     flash.Currentnum = flash.Currentnum < program.store.Listsize ? flash.Currentnum + 1 : 1;
     showElementNumber(program);
@@ -39,7 +41,7 @@ void next(Program& program) {
     flash.setFocus(flash.cmdflip);
 }
 
-void back(Program& program) {
+void previousCard(Program& program) {
     FlashFormModel& flash = program.flash;
     flash.Currentnum = flash.Currentnum == 1 ? program.store.Listsize : flash.Currentnum - 1;
     flash.Disp = false;
@@ -49,7 +51,7 @@ void back(Program& program) {
     flash.setFocus(flash.cmdflip);
 }
 
-void flip(Program& program) {
+void flipCard(Program& program) {
     Fontset(program);
     program.flash.setFocus(program.flash.cmdnext);
 }
@@ -96,8 +98,6 @@ void chooseListOrder(Program& program) {
     program.flash.Drandom = false;
     program.flash.Option1->setValue(false);
 }
-
-}  // namespace
 
 int cardFontSize(qsizetype length) {
     if (length < 160) {
@@ -152,17 +152,4 @@ void refillShownlist(Program& program) {
     for (int slot = 1; slot < store.Listsize; ++slot) {
         store.Shownlist.set(slot, program.flash.Currentnum);
     }
-}
-
-void installCardHandlers(Program& program) {
-    FlashFormModel& flash = program.flash;
-    program.onLoad(flash, [&program] { loadWindow(program); });
-    // Closing needs nothing of its own: the program clears Flashopen and stops the timers.
-    program.onClick(flash.cmdnext, [&program] { next(program); });
-    program.onClick(flash.cmdback, [&program] { back(program); });
-    program.onClick(flash.cmdflip, [&program] { flip(program); });
-    program.onClick(flash.cmdchoose, [&program] { chooseCard(program); });
-    program.onClick(flash.cmddisplay, [&program] { reverseDisplay(program); });
-    program.onClick(flash.Option1, [&program] { chooseRandomOrder(program); });
-    program.onClick(flash.Option2, [&program] { chooseListOrder(program); });
 }

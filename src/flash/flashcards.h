@@ -35,6 +35,24 @@ void timedAdvance(Program& program);
 // Brings an open window in line with a list that changed under it (see listfollowing.cpp).
 void followListChanges(Program& program);
 
-// The handlers of each file, put into the program's table by installFlashCommands.
-void installCardHandlers(Program& program);
-void installTimedDisplay(Program& program);
+// The handlers, each in the file named for its part of the window; the table in
+// flashcommands.cpp binds them to their controls.
+
+// cardhandlers.cpp: the window's load handler, Next (cmdnext), Back (cmdback), Flip (cmdflip),
+// Choose a Card (cmdchoose), Reverse Display (cmddisplay), Random (Option1), In Order (Option2).
+void loadFlashCards(Program& program);
+void nextCard(Program& program);
+void previousCard(Program& program);
+void flipCard(Program& program);
+void chooseCard(Program& program);
+void reverseDisplay(Program& program);
+void chooseRandomOrder(Program& program);
+void chooseListOrder(Program& program);
+
+// timeddisplay.cpp: Set (Command1), Start (cmdstart), Stop (cmdstop), and the ticks of
+// tmrfdisplay (the first side has been shown its time) and tmrsdisplay (the second side has).
+void setDisplayTimes(Program& program);
+void startDisplay(Program& program);
+void stopDisplay(Program& program);
+void firstSideShown(Program& program);
+void secondSideShown(Program& program);

@@ -9,11 +9,15 @@
 namespace {
 
 // The longest interval a timer holds: a 16-bit signed count of milliseconds.
+
 constexpr int kLongestInterval = 32767;
 
 // The milliseconds of a duration typed in seconds, rounded half to even; nothing when the text
+
 // is not a number, not above 0, or rounds to an interval a timer cannot run (0 ms would never
+
 // turn the card, and more than 32767 ms cannot be held).
+
 std::optional<int> intervalFor(QStringView seconds) {
     const std::optional<Number> number = Number::parse(seconds);
     if (!number || number->isNegative() || number->isZero()) {
@@ -26,7 +30,35 @@ std::optional<int> intervalFor(QStringView seconds) {
     return milliseconds;
 }
 
-void setIntervals(Program& program) {
+// The commands that the running display leaves to itself.
+
+void setManualCommandsEnabled(FlashFormModel& flash, bool enabled) {
+    for (ControlModel* command :
+         {flash.cmdstart, flash.Command1, flash.cmdflip, flash.cmdnext, flash.cmdchoose}) {
+        command->setEnabled(enabled);
+    }
+}
+
+// The first side has been shown for its interval: the second side follows.
+
+// The second side has been shown for its interval: the next card follows, first side up.
+
+// Whether a card was drawn already in this cycle: slots 1 to Lastnum + 1 of Shownlist, the
+
+// last of them still holding the card the cycle began with.
+
+bool drawnInCycle(const ListStore& store, int card) {
+    for (int slot = 1; slot <= store.Lastnum + 1; ++slot) {
+        if (store.Shownlist[slot] == card) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void setDisplayTimes(Program& program) {
     FlashFormModel& flash = program.flash;
     const std::optional<int> first = intervalFor(flash.txtworddisplay->text());
     const std::optional<int> second = intervalFor(flash.txtdefdisplay->text());
@@ -39,15 +71,7 @@ void setIntervals(Program& program) {
     program.services.message(QStringLiteral("Set!"));
 }
 
-// The commands that the running display leaves to itself.
-void setManualCommandsEnabled(FlashFormModel& flash, bool enabled) {
-    for (ControlModel* command :
-         {flash.cmdstart, flash.Command1, flash.cmdflip, flash.cmdnext, flash.cmdchoose}) {
-        command->setEnabled(enabled);
-    }
-}
-
-void start(Program& program) {
+void startDisplay(Program& program) {
     FlashFormModel& flash = program.flash;
     program.services.message(QStringLiteral("Starting!"));
     flash.cmdstop->setEnabled(true);
@@ -57,7 +81,7 @@ void start(Program& program) {
     flash.tmrfdisplay->setEnabled(true);
 }
 
-void stop(Program& program) {
+void stopDisplay(Program& program) {
     FlashFormModel& flash = program.flash;
     program.services.message(QStringLiteral("Stopped!"));
     flash.cmdstop->setEnabled(false);
@@ -66,7 +90,6 @@ void stop(Program& program) {
     flash.tmrsdisplay->setEnabled(false);
 }
 
-// The first side has been shown for its interval: the second side follows.
 void firstSideShown(Program& program) {
     FlashFormModel& flash = program.flash;
     Fontset(program);
@@ -74,7 +97,6 @@ void firstSideShown(Program& program) {
     flash.tmrsdisplay->setEnabled(true);
 }
 
-// The second side has been shown for its interval: the next card follows, first side up.
 void secondSideShown(Program& program) {
     FlashFormModel& flash = program.flash;
     timedAdvance(program);
@@ -84,19 +106,6 @@ void secondSideShown(Program& program) {
     flash.tmrsdisplay->setEnabled(false);
     flash.tmrfdisplay->setEnabled(true);
 }
-
-// Whether a card was drawn already in this cycle: slots 1 to Lastnum + 1 of Shownlist, the
-// last of them still holding the card the cycle began with.
-bool drawnInCycle(const ListStore& store, int card) {
-    for (int slot = 1; slot <= store.Lastnum + 1; ++slot) {
-        if (store.Shownlist[slot] == card) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void timedAdvance(Program& program) {
     FlashFormModel& flash = program.flash;
@@ -122,13 +131,4 @@ void timedAdvance(Program& program) {
         store.Lastnum = 1;
         refillShownlist(program);
     }
-}
-
-void installTimedDisplay(Program& program) {
-    FlashFormModel& flash = program.flash;
-    program.onClick(flash.Command1, [&program] { setIntervals(program); });
-    program.onClick(flash.cmdstart, [&program] { start(program); });
-    program.onClick(flash.cmdstop, [&program] { stop(program); });
-    program.onTick(flash.tmrfdisplay, [&program] { firstSideShown(program); });
-    program.onTick(flash.tmrsdisplay, [&program] { secondSideShown(program); });
 }

@@ -5,7 +5,7 @@
 #include "list/listhandlers.h"
 #include "list/mainform.h"
 #include "program/program.h"
-#include "quiz/rangeprompt.h"
+#include "list/rangeprompt.h"
 #include "store/number.h"
 
 #include <algorithm>

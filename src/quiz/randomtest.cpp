@@ -1,5 +1,5 @@
 #include "quiz/drawpool.h"
-#include "quiz/rangeprompt.h"
+#include "list/rangeprompt.h"
 #include "quiz/testruns.h"
 #include "program/program.h"
 

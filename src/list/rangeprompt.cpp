@@ -1,4 +1,4 @@
-#include "quiz/rangeprompt.h"
+#include "list/rangeprompt.h"
 
 #include "program/services.h"
 
