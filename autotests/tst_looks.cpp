@@ -7,6 +7,7 @@
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
 #include "widgets/picturebox.h"
+#include "widgets/pictures.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -32,6 +33,8 @@ private slots:
     void resultMessagesFitTheirLabel_data();
     void resultMessagesFitTheirLabel();
     void picturesHaveThePixelsOfTheScreen();
+    void theProgramIconIsDrawnAtEachSize_data();
+    void theProgramIconIsDrawnAtEachSize();
 
 private:
     ShownMainWindow shown_;
@@ -139,6 +142,29 @@ void TestLooks::picturesHaveThePixelsOfTheScreen() {
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(QSizeF(picture.size()), picture.deviceIndependentSize() * ratio);
     }
+}
+
+void TestLooks::theProgramIconIsDrawnAtEachSize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 48, 96, 256}) {
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+}
+
+void TestLooks::theProgramIconIsDrawnAtEachSize() {
+    QFETCH(int, size);
+    const QIcon icon = programIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
+    // Drawn with the pixels of the size asked on this screen, even a size it does not list: the
+    // same picture as the drawing at that many pixels, not a scaled one.
+    const QPixmap shown = icon.pixmap(QSize(size, size));
+    const int pixels = qRound(size * qApp->devicePixelRatio());
+    QCOMPARE(shown.size(), QSize(pixels, pixels));
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(size, size));
+    QImage pixelsShown = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pixelsShown.setDevicePixelRatio(1);
+    QCOMPARE(pixelsShown, programIconImage(pixels));
 }
 
 QTEST_MAIN(TestLooks)

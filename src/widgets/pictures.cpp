@@ -1,12 +1,15 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -170,11 +173,36 @@ QImage programIconImage(int size) {
     return image;
 }
 
-QIcon programIcon() {
-    // Drawn at each size rather than scaled, so that it stays crisp at any scale.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+namespace {
+
+// The program's icon, drawn at each size the first time that size is asked for: crisp at any
+// size, and nothing drawn where the window system shows no window icon.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        QPixmap& drawn = drawnSizes_[side];
+        if (drawn.isNull()) {
+            drawn = QPixmap::fromImage(programIconImage(side));
+        }
+        return drawn;
     }
-    return icon;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    QHash<int, QPixmap> drawnSizes_;
+};
+
+}  // namespace
+
+QIcon programIcon() {
+    return QIcon(new ProgramIconEngine);
 }

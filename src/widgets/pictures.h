@@ -26,5 +26,5 @@ constexpr int kProgramIconSize = 64;
 void paintProgramIcon(QPainter& painter);
 // The icon drawn at a size in pixels, on a transparent background.
 QImage programIconImage(int size);
-// The window icon, drawn at the usual icon sizes.
+// The window icon, drawn at each of the usual icon sizes when it is first needed.
 QIcon programIcon();
