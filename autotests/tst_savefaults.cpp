@@ -3,14 +3,11 @@
 // that was written holds the whole former content, and the failure is reported, never "Saved!".
 
 #include "childprocess.h"
-#include "commands/commands.h"
+#include "clicksave.h"
 #include "failingfilesystem.h"
-#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
-#include "list/mainform.h"
-#include "program/program.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,40 +65,14 @@ struct SaveFixture {
         newList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2, words, definitions);
     }
 
-    // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) and
-    // answers the Save dialog with the list file and the question with Yes, with fileSystem in
-    // place of the disk when given; returns the boxes shown.
+    // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) over
+    // the list file, with fileSystem in place of the disk when given; returns the boxes shown.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false) {
-        FakeServices services;
-        services.folder = programFolder;
-        services.files.push_back(listPath);
-        services.yesNoAnswers.push_back(true);
-        Program program(services);
-        installCommands(program);
-        program.startUp();
-        if (fileSystem) {
-            program.fileSystem = fileSystem;
-        }
-        ListStore& store = program.store;
-        store.Defquestion = QStringLiteral("Q?");
-        store.Vocquestion = QStringLiteral("V?");
-        ControlModel* command = program.main.cmdsave;
-        if (missed) {
-            store.Nummissed = 2;
-            store.Missedwords = words;
-            store.Misseddefs = definitions;
-            setMissedCommandsEnabled(program, true);
-            command = program.main.cmdisave;
-        } else {
-            store.Listsize = 2;
-            store.Wordlist = words;
-            store.Deflist = definitions;
-            enableListCommands(program);
-        }
-        if (const IgnoredReason ignored = program.click(command)) {
-            services.boxes << QStringLiteral("ignored: ") + *ignored;
-        }
-        return services.boxes;
+        return clickSave(
+            {programFolder, listPath, words, definitions, missed, fileSystem, [](ListStore& store) {
+                 store.Defquestion = QStringLiteral("Q?");
+                 store.Vocquestion = QStringLiteral("V?");
+             }});
     }
 
     // What must hold after any save that did not report success; empty when it holds.

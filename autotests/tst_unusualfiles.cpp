@@ -4,13 +4,13 @@
 // a list.
 
 #include "childprocess.h"
+#include "clicksave.h"
 #include "commands/commands.h"
 #include "failingfilesystem.h"
 #include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
 #include "files/listfile.h"
-#include "list/mainform.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -48,27 +48,10 @@ struct Saving {
             chooseBackupSlot(BackupLog::fresh(), "3/14/2024", "3:45:12 PM", replaced).updated);
     }
 
-    // Clicks Save List with this list in the store, the disk or fileSystem in place; returns
-    // the boxes shown.
+    // Clicks Save List over the list file, with fileSystem in place of the disk when given;
+    // returns the boxes shown.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr) {
-        FakeServices services;
-        services.folder = programFolder;
-        services.files.push_back(listPath);
-        services.yesNoAnswers.push_back(true);
-        Program program(services);
-        installCommands(program);
-        program.startUp();
-        if (fileSystem) {
-            program.fileSystem = fileSystem;
-        }
-        program.store.Listsize = 1;
-        program.store.Wordlist = words;
-        program.store.Deflist = definitions;
-        enableListCommands(program);
-        if (const IgnoredReason ignored = program.click(program.main.cmdsave)) {
-            services.boxes << QStringLiteral("ignored: ") + *ignored;
-        }
-        return services.boxes;
+        return clickSave({programFolder, listPath, words, definitions, false, fileSystem, {}});
     }
 };
 
