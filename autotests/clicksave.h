@@ -21,6 +21,7 @@ struct SaveClick {
     bool missed = false;  // Save Missed Questions, the entries being the missed ones
     std::shared_ptr<FileSystem> fileSystem;   // in place of the disk, when given
     std::function<void(ListStore&)> prepare;  // anything else the store should hold
+    std::function<void()> onMessage;          // runs while a message box is shown
 };
 
 // Returns the boxes shown, and "ignored: ..." when the command could not be clicked.
@@ -29,6 +30,7 @@ inline QStringList clickSave(const SaveClick& save) {
     services.folder = save.programFolder;
     services.files.push_back(save.listPath);
     services.yesNoAnswers.push_back(true);
+    services.onMessage = save.onMessage;
     Program program(services);
     installCommands(program);
     program.startUp();

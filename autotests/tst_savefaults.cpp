@@ -67,12 +67,14 @@ struct SaveFixture {
 
     // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) over
     // the list file, with fileSystem in place of the disk when given; returns the boxes shown.
-    QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false) {
-        return clickSave(
-            {programFolder, listPath, words, definitions, missed, fileSystem, [](ListStore& store) {
-                 store.Defquestion = QStringLiteral("Q?");
-                 store.Vocquestion = QStringLiteral("V?");
-             }});
+    QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false,
+                     const std::function<void()>& onMessage = {}) {
+        return clickSave({programFolder, listPath, words, definitions, missed, fileSystem,
+                          [](ListStore& store) {
+                              store.Defquestion = QStringLiteral("Q?");
+                              store.Vocquestion = QStringLiteral("V?");
+                          },
+                          onMessage});
     }
 
     // What must hold after any save that did not report success; empty when it holds.
@@ -175,6 +177,12 @@ public:
     }
 };
 
+// The disk, with the copy of the replaced file into its slot failing.
+class FailedCopyFileSystem : public FailingFileSystem {
+public:
+    FileFailure copyInto(const QString&, NewFile&) override { return injected(); }
+};
+
 #define QSKIP_OR_COMPARE(report)                            \
     do {                                                    \
         const QString outcome = (report);                   \
@@ -204,6 +212,8 @@ private slots:
     void twoProgramsSavingAtOnceKeepEveryBackup();
     void busyBackupFolderSavesNothing();
     void lockOfAnEndedProgramIsTakenOver();
+    void backupFolderIsFreeWhileAMessageWaits_data();
+    void backupFolderIsFreeWhileAMessageWaits();
 
 private:
     QTemporaryDir userData_;
@@ -537,6 +547,45 @@ void TestSaveFaults::lockOfAnEndedProgramIsTakenOver() {
     QCOMPARE(contentOf(fixture.slotPath), kOldList);
     QCOMPARE(contentOf(fixture.listPath), fixture.newList);
     QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestSaveFaults::backupFolderIsFreeWhileAMessageWaits_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved") << ""
+                           << "Saved!";
+    QTest::newRow("damaged log") << "damage the log"
+                                 << "has been tampered with";
+    QTest::newRow("over the next slot") << "choose the slot"
+                                        << "is the backup slot";
+    QTest::newRow("failed") << "fail the slot copy"
+                            << "Nothing was saved.";
+}
+
+void TestSaveFaults::backupFolderIsFreeWhileAMessageWaits() {
+    // The box that ends a save waits for the learner, who may leave it open: another program's
+    // save into the same backup folder must not wait for that, nor give up after a few seconds.
+    QFETCH(QString, setUp);
+    QFETCH(QString, message);
+    SaveFixture fixture(true);
+    std::shared_ptr<FailingFileSystem> fileSystem;
+    if (setUp == "damage the log") {
+        put(fixture.logPath, "not a backup log");
+    } else if (setUp == "choose the slot") {
+        fixture.listPath = fixture.slotPath;
+        put(fixture.listPath, kOldList);
+    } else if (setUp == "fail the slot copy") {
+        fileSystem = std::make_shared<FailedCopyFileSystem>();
+    }
+    const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
+    QStringList lockedDuring;
+    const QStringList boxes = fixture.save(fileSystem, false, [&] {
+        if (QFileInfo::exists(lockPath)) {
+            lockedDuring << QStringLiteral("a message box");
+        }
+    });
+    QVERIFY2(boxes.last().contains(message), qPrintable(boxes.join(" / ")));
+    QCOMPARE(lockedDuring, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

@@ -51,7 +51,7 @@ struct Saving {
     // Clicks Save List over the list file, with fileSystem in place of the disk when given;
     // returns the boxes shown.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr) {
-        return clickSave({programFolder, listPath, words, definitions, false, fileSystem, {}});
+        return clickSave({programFolder, listPath, words, definitions, false, fileSystem, {}, {}});
     }
 };
 

@@ -115,11 +115,11 @@ public:
             // QLockFile names no reason; the system's is in errno ("No space left on device").
             const int error = errno;
             if (lock.error() == QLockFile::LockFailedError) {
-                services_.message(QStringLiteral("Saving to ") + path_ +
-                                      QStringLiteral(" failed: the backups in ") + folder +
-                                      QStringLiteral(" are being saved by another Quillory; "
-                                                     "nothing was saved. The file is as it was."),
-                                  kErrorTitle);
+                tell(QStringLiteral("Saving to ") + path_ +
+                         QStringLiteral(" failed: the backups in ") + folder +
+                         QStringLiteral(" are being saved by another Quillory; "
+                                        "nothing was saved. The file is as it was."),
+                     kErrorTitle);
                 return;
             }
             return failed(QStringLiteral("the backup folder ") + folder +
@@ -148,10 +148,9 @@ public:
             chooseBackupSlot(log, services_.currentDate(), services_.currentTime(), path_);
         const QString slotPath = QDir(folder).filePath(backupSlotName(choice.slot));
         if (fileSystem_.sameFile(path_, slotPath)) {
-            services_.message(path_ +
-                              QStringLiteral(" is the backup slot that the next backup goes to: "
-                                             "saving over it would destroy the backup it holds. "
-                                             "Nothing was saved; please choose another name."));
+            tell(path_ + QStringLiteral(" is the backup slot that the next backup goes to: "
+                                        "saving over it would destroy the backup it holds. "
+                                        "Nothing was saved; please choose another name."));
             return;
         }
 
@@ -192,6 +191,9 @@ public:
         finish();
     }
 
+    // Shows the box that the save ended with.
+    void showReport() { services_.message(report_.first, report_.second); }
+
 private:
     // A damaged log is written afresh and the save is not done; the user saves again.
     void repairLog(const QString& logPath) {
@@ -209,7 +211,7 @@ private:
                               QStringLiteral(" is damaged and could not be repaired"),
                           *failure);
         }
-        services_.message(
+        tell(
             QStringLiteral("The BackupLogs.txt file has been tampered with. It has been repaired, "
                            "please try saving again."));
     }
@@ -220,22 +222,27 @@ private:
         const QFileInfo chosen(path_);
         const QString placed = chosen.isSymLink() ? chosen.canonicalFilePath() : path_;
         if (FileFailure failure = fileSystem_.syncFolder(folderOf(placed))) {
-            services_.message(QStringLiteral("The list was written to ") + path_ +
-                                  QStringLiteral(", but the system could not confirm that it is "
-                                                 "safely on disk (") +
-                                  *failure + QStringLiteral("). Please save again."),
-                              kErrorTitle);
+            tell(QStringLiteral("The list was written to ") + path_ +
+                     QStringLiteral(", but the system could not confirm that it is "
+                                    "safely on disk (") +
+                     *failure + QStringLiteral("). Please save again."),
+                 kErrorTitle);
             return;
         }
-        services_.message(QStringLiteral("Saved!"));
+        tell(QStringLiteral("Saved!"));
+    }
+
+    // The box that ends the save is shown after the save, once the backup folder is free again:
+    // the learner may leave it open, and another program's save must not wait for that.
+    void tell(const QString& text, const std::optional<QString>& title = std::nullopt) {
+        report_ = {text, title};
     }
 
     void failed(const QString& what, const QString& reason) {
-        services_.message(QStringLiteral("Saving to ") + path_ + QStringLiteral(" failed: ") +
-                              what + QStringLiteral(" (") + reason +
-                              QStringLiteral("). Nothing was saved.") +
-                              (replacing_ ? QStringLiteral(" The file is as it was.") : QString()),
-                          kErrorTitle);
+        tell(QStringLiteral("Saving to ") + path_ + QStringLiteral(" failed: ") + what +
+                 QStringLiteral(" (") + reason + QStringLiteral("). Nothing was saved.") +
+                 (replacing_ ? QStringLiteral(" The file is as it was.") : QString()),
+             kErrorTitle);
     }
 
     Services& services_;
@@ -244,6 +251,7 @@ private:
     QString path_;
     ListBytes listBytes_;
     bool replacing_ = false;
+    std::pair<QString, std::optional<QString>> report_;
 };
 
 }  // namespace
@@ -269,6 +277,7 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     }
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
+        saver.showReport();
         return;
     }
     if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
@@ -276,4 +285,5 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     saver.saveOver();
+    saver.showReport();
 }
