@@ -32,10 +32,20 @@ QByteArray nativePath(const QString& path) {
 // the program that wrote it still runs.
 const QString kTemporaryMark = QStringLiteral(".quillory-save-");
 
+// The longest file name, in bytes, that Linux's file systems hold.
+constexpr qsizetype kLongestFileName = 255;
+
 QString temporaryTemplate(const QString& target) {
     const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + kTemporaryMark +
-           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
+    const QString tail = kTemporaryMark + QString::number(QCoreApplication::applicationPid()) +
+                         QStringLiteral("-XXXXXX");
+    // The temporary name is longer than the target's: a name near the limit is cut, by whole
+    // characters, so that a file the system can hold can also be saved.
+    QString name = info.fileName();
+    while (name.size() > 1 && QFile::encodeName(u'.' + name + tail).size() > kLongestFileName) {
+        name.chop(name.size() > 2 && name.back().isLowSurrogate() ? 2 : 1);
+    }
+    return info.absolutePath() + QStringLiteral("/.") + name + tail;
 }
 
 // Removes the temporary files that saves of ended programs left in folder; never any other
