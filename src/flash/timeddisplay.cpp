@@ -9,15 +9,11 @@
 namespace {
 
 // The longest interval a timer holds: a 16-bit signed count of milliseconds.
-
 constexpr int kLongestInterval = 32767;
 
 // The milliseconds of a duration typed in seconds, rounded half to even; nothing when the text
-
 // is not a number, not above 0, or rounds to an interval a timer cannot run (0 ms would never
-
 // turn the card, and more than 32767 ms cannot be held).
-
 std::optional<int> intervalFor(QStringView seconds) {
     const std::optional<Number> number = Number::parse(seconds);
     if (!number || number->isNegative() || number->isZero()) {
@@ -31,7 +27,6 @@ std::optional<int> intervalFor(QStringView seconds) {
 }
 
 // The commands that the running display leaves to itself.
-
 void setManualCommandsEnabled(FlashFormModel& flash, bool enabled) {
     for (ControlModel* command :
          {flash.cmdstart, flash.Command1, flash.cmdflip, flash.cmdnext, flash.cmdchoose}) {
@@ -39,14 +34,8 @@ void setManualCommandsEnabled(FlashFormModel& flash, bool enabled) {
     }
 }
 
-// The first side has been shown for its interval: the second side follows.
-
-// The second side has been shown for its interval: the next card follows, first side up.
-
 // Whether a card was drawn already in this cycle: slots 1 to Lastnum + 1 of Shownlist, the
-
 // last of them still holding the card the cycle began with.
-
 bool drawnInCycle(const ListStore& store, int card) {
     for (int slot = 1; slot <= store.Lastnum + 1; ++slot) {
         if (store.Shownlist[slot] == card) {
