@@ -62,7 +62,7 @@ RangeChoice askRange(Services& services, const QString& prompt, const QString& t
             continue;
         }
         const Number whole = number->rounded();
-        if (whole < Number::fromInt(0) || whole > Number::fromInt(listsize)) {
+        if (whole > Number::fromInt(listsize)) {
             continue;
         }
         RangeChoice choice;
