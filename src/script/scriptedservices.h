@@ -39,8 +39,6 @@ public:
     void queueRandomFraction(double fraction) { fractions_.enqueue(fraction); }
     void seedRandom(quint64 seed) { generator_.seed(seed); }
 
-    // Whether endProgram has run (and printed "program ended").
-    bool endReported() const { return endReported_; }
     // Prints "program ended" unless that has been printed already.
     void reportEnd();
 
