@@ -70,6 +70,17 @@ FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QStri
     return staged.file->sync();
 }
 
+// Where a save to path puts its file: the file a symbolic link points to, its folder in
+// canonical form where that folder exists, so that two spellings of one place compare equal.
+QString placeOf(const QString& path) {
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        info = QFileInfo(info.symLinkTarget());
+    }
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+}
+
 class ListSaver {
 public:
     ListSaver(Program& program, FileSystem& fileSystem, const QString& path, ListBytes listBytes)
@@ -266,6 +277,17 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     const ListNames names = ListNames::of(program.store);
     ListSaver saver(program, fileSystem, *path,
                     [&] { return savedListBytes(names, count, words, definitions); });
+    // The lock file goes when the save that holds it ends: a list saved in its place would go
+    // with it, after "Saved!".
+    const QString lockPath =
+        QDir(backupFolderFor(fileSystem, services.programFolder())).filePath(kBackupLockName);
+    if (placeOf(*path) == placeOf(lockPath)) {
+        services.message(*path + QStringLiteral(" is the file that marks a save in progress in "
+                                                "the backup folder: a list saved there would be "
+                                                "removed when the save ends. Nothing was saved; "
+                                                "please choose another name."));
+        return;
+    }
     if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
         // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
         // file. A link to a regular file is saved through, as the file it points to.
