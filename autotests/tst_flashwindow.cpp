@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
     void opensFromTheMenuWalksByKeyboardAndRunsTimed();
     void aTimerStartedByATickCountsFromWhenThatTickWasDue();
+    void theDisplayTurnsWhileAMainWindowBoxWaits();
     void theProgramsWindowIsBuiltWhenFirstOpened();
 
 private:
@@ -200,6 +202,36 @@ void TestFlashWindow::aTimerStartedByATickCountsFromWhenThatTickWasDue() {
     flash.tmrsdisplay->setEnabled(false);
     flash.tmrsdisplay->setEnabled(true);
     QCOMPARE(second->timer().interval(), 2000);
+}
+
+void TestFlashWindow::theDisplayTurnsWhileAMainWindowBoxWaits() {
+    // The learner reads Other Info while the cards turn: its box waits for OK in its own event
+    // loop, and the flash card window's timers go on turning the cards meanwhile.
+    Program& program = shown_.program();
+    const FlashFormModel& flash = program.flash;
+    QVERIFY(openFromTheMenu());
+    flash.tmrfdisplay->setInterval(20);
+    flash.tmrsdisplay->setInterval(20);
+    QCOMPARE(clickThroughMessages(flash.cmdstart, 1),
+             QStringList{QStringLiteral("message Starting!")});
+    QStringList seenWhileWaiting;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        for (const QString& element : {QStringLiteral("Element 2"), QStringLiteral("Element 3")}) {
+            if (QTest::qWaitFor([&] { return shown(flash.lblelement) == element; }, 5000)) {
+                seenWhileWaiting << element;
+            }
+        }
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            message->button(QMessageBox::Ok)->click();
+        }
+    });
+    script.start();
+    QTest::mouseClick(shown_.window().clientArea()->widgetFor(program.main.cmdcredits),
+                      Qt::LeftButton);
+    QCOMPARE(script.faults(), QStringList());
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(seenWhileWaiting, QStringList({"Element 2", "Element 3"}));
 }
 
 void TestFlashWindow::theProgramsWindowIsBuiltWhenFirstOpened() {
