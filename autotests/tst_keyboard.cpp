@@ -1,7 +1,7 @@
 // The windows driven from the keyboard alone. In the main window Enter, the keypad's Enter and
 // Space press the focused button, and the box the command opens is answered by Escape. In the
 // flash card window Space flips the card and Right and Left step through the cards wherever the
-// focus is, except in a seconds box, where they edit the number.
+// focus is, except in a seconds box, where they edit the number; Enter chooses a focused option.
 
 #include "modalscript.h"
 #include "shownmainwindow.h"
@@ -26,6 +26,8 @@ private slots:
     void keyPressesTheFocusedButton();
     void cardKeys_data();
     void cardKeys();
+    void enterChoosesTheFocusedOption_data();
+    void enterChoosesTheFocusedOption();
 
 private:
     ShownMainWindow shown_;
@@ -132,6 +134,41 @@ void TestKeyboard::cardKeys() {
     auto* box = qobject_cast<QLineEdit*>(view.widgetFor(program.flash.txtworddisplay));
     QVERIFY(box);
     QCOMPARE(box->text(), seconds);
+}
+
+void TestKeyboard::enterChoosesTheFocusedOption_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("random");  // Drandom afterwards
+    QTest::newRow("Enter on Random") << "Option1" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Random") << "Option1" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Enter on In Order") << "Option2" << int(Qt::Key_Return) << false;
+}
+
+void TestKeyboard::enterChoosesTheFocusedOption() {
+    // Space flips the card wherever the focus is, so Enter is the key that chooses the order of
+    // the timed display: without it a learner at the keyboard could never drill at random.
+    QFETCH(QString, option);
+    QFETCH(int, key);
+    QFETCH(bool, random);
+    Program& program = shown_.program();
+    flash_ = makeFlashCardWindow(program);
+    program.click(program.main.mnuflash);
+    QVERIFY(QTest::qWaitForWindowExposed(flash_.get()));
+    // From the other choice, so that the key has something to change.
+    program.click(random ? program.flash.Option2 : program.flash.Option1);
+    QCOMPARE(program.flash.Drandom, !random);
+    QWidget* focused = flash_->findChild<QWidget*>(option);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(program.flash.Drandom, random);
+    QCOMPARE(program.flash.Option1->value(), random);
+    QCOMPARE(program.flash.Option2->value(), !random);
+    if (random) {
+        QCOMPARE(program.store.Shownlist.upperBound(), 1);
+    }
 }
 
 QTEST_MAIN(TestKeyboard)

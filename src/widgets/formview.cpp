@@ -10,9 +10,32 @@
 #include "timerbinding.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+namespace {
+
+// An option button that Enter chooses, as Enter presses a focused command button: in the flash
+// card window Space flips the card wherever the focus is, and Enter is then the only key that
+// chooses the order of the timed display.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QRadioButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 FormView::FormView(Program& program, FormModel& form, QWidget* parent)
     : QWidget(parent), program_(program), form_(form) {
@@ -75,7 +98,7 @@ CommandButton* FormView::addCommandButton(ControlModel* control) {
 }
 
 QRadioButton* FormView::addOptionButton(ControlModel* control) {
-    auto* option = new QRadioButton(literalCaption(control->caption()), this);
+    auto* option = new OptionButton(literalCaption(control->caption()), this);
     // The model decides which option is selected; Qt's own grouping would decide otherwise.
     option->setAutoExclusive(false);
     option->setChecked(control->value());
