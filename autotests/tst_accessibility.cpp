@@ -137,6 +137,9 @@ void TestAccessibility::controlsAreNamedAndHaveTheirRole_data() {
                                 << "Vocabulary";
     QTest::newRow("seconds label")
         << true << "Label2" << int(QAccessible::StaticText) << "Seconds to display second element";
+    // Named Label1 as the main window's credit label is, but named by its own caption.
+    QTest::newRow("first seconds label")
+        << true << "Label1" << int(QAccessible::StaticText) << "Seconds to display first element";
 }
 
 void TestAccessibility::controlsAreNamedAndHaveTheirRole() {
