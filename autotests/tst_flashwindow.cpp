@@ -122,8 +122,7 @@ void TestFlashWindow::opensFromTheMenuWalksByKeyboardAndRunsTimed() {
     QCOMPARE(focusName(), QStringLiteral("txtworddisplay"));
 
     // Tab from the first seconds box past Set, Start, the disabled Stop and Reverse Display to
-    // Flip; then Space (which flips wherever the focus is) and Enter on whatever has the focus
-    // walk the cards side by side.
+    // Flip; then Space and Enter on whatever button has the focus walk the cards side by side.
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Tab);
     }

@@ -1,7 +1,8 @@
 // The windows driven from the keyboard alone. In the main window Enter, the keypad's Enter and
 // Space press the focused button, and the box the command opens is answered by Escape. In the
-// flash card window Space flips the card and Right and Left step through the cards wherever the
-// focus is, except in a seconds box, where they edit the number; Enter chooses a focused option.
+// flash card window Space flips the card (or presses a focused Flip, Next or Back) and Right and
+// Left step through the cards wherever the focus is, except in a seconds box, where they edit
+// the number; Enter chooses a focused option.
 
 #include "modalscript.h"
 #include "shownmainwindow.h"
@@ -78,12 +79,19 @@ void TestKeyboard::cardKeys_data() {
     QTest::addColumn<QString>("seconds");  // the first seconds box
 
     using Keys = QList<int>;
-    QTest::newRow("Space on Next flips") << "cmdnext" << Keys{Qt::Key_Space} << "a fruit"
-                                         << "Element 1"
-                                         << "2";
-    QTest::newRow("Space twice flips back")
-        << "cmdflip" << Keys{Qt::Key_Space, Qt::Key_Space} << "apple"
+    QTest::newRow("Space on Next steps on") << "cmdnext" << Keys{Qt::Key_Space} << "dog"
+                                            << "Element 2"
+                                            << "2";
+    QTest::newRow("Space on Back steps back") << "cmdback" << Keys{Qt::Key_Space} << "dog"
+                                              << "Element 2"
+                                              << "2";
+    QTest::newRow("Space on Reverse Display flips")
+        << "cmddisplay" << Keys{Qt::Key_Space} << "a fruit"
         << "Element 1"
+        << "2";
+    QTest::newRow("Space walks the cards from Flip")
+        << "cmdflip" << Keys{Qt::Key_Space, Qt::Key_Space, Qt::Key_Space} << "an animal"
+        << "Element 2"
         << "2";
     QTest::newRow("Right on Choose a Card steps on") << "cmdchoose" << Keys{Qt::Key_Right} << "dog"
                                                      << "Element 2"

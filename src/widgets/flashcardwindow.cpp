@@ -12,15 +12,25 @@ namespace {
 
 // A learner drills without the mouse: Space flips the card, Right and Left step to the next and
 // the previous card, as a click on Flip, Next and Back does (and not while they are disabled).
-// In a seconds box those keys edit the number: a line edit claims them before a window shortcut.
+// Space on a focused Flip, Next or Back presses that button, so that Space, like Enter, walks
+// the cards side by side as Flip and Next hand the focus to each other. In a seconds box those
+// keys edit the number: a line edit claims them before a window shortcut.
 void addCardKeys(FormWindow& window, const FlashFormModel& flash) {
-    const std::pair<Qt::Key, const ControlModel*> keys[] = {{Qt::Key_Space, flash.cmdflip},
-                                                            {Qt::Key_Right, flash.cmdnext},
-                                                            {Qt::Key_Left, flash.cmdback}};
-    for (const auto& [key, control] : keys) {
-        auto* button = qobject_cast<QAbstractButton*>(window.clientArea()->widgetFor(control));
+    const auto button = [&window](const ControlModel* control) {
+        return qobject_cast<QAbstractButton*>(window.clientArea()->widgetFor(control));
+    };
+    QAbstractButton* flip = button(flash.cmdflip);
+    const QList<QAbstractButton*> cardButtons = {flip, button(flash.cmdnext),
+                                                 button(flash.cmdback)};
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), &window);
+    QObject::connect(space, &QShortcut::activated, &window, [&window, flip, cardButtons] {
+        auto* focused = qobject_cast<QAbstractButton*>(window.focusWidget());
+        (cardButtons.contains(focused) ? focused : flip)->click();
+    });
+    for (const auto& [key, control] :
+         {std::pair(Qt::Key_Right, flash.cmdnext), std::pair(Qt::Key_Left, flash.cmdback)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), &window);
-        QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        QObject::connect(shortcut, &QShortcut::activated, button(control), &QAbstractButton::click);
     }
 }
 
