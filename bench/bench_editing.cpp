@@ -5,10 +5,6 @@
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "benchsupport.h"
-#include "commands/commands.h"
-#include "fakeservices.h"
-#include "list/mainform.h"
-#include "program/program.h"
 #include "store/liststore.h"
 #include "widgets/mainwindow.h"
 #include "wordnetlist.h"
@@ -45,17 +41,12 @@ int main(int argc, char** argv) {
                      kMaxListsize);
         return 1;
     }
-    // Yes to every question, each input box answered from the queue; nothing recorded, so that
-    // the figures are the handlers' alone.
-    FakeServices services;
-    services.unqueuedYesNoIsYes = true;
-    services.recording = false;
-    Program program(services);
-    installCommands(program);
-    program.startUp();
-    enableListCommands(program);
+    // Each input box is answered from the queue.
+    BenchProgram bench;
+    FakeServices& services = bench.services;
+    Program& program = bench.program;
+    bench.load(list);
     ListStore& store = program.store;
-    loadInto(store, list);
     const int size = store.Listsize;
     std::printf("list: %d WordNet nouns and glosses\n\n", size);
 

@@ -11,13 +11,11 @@
 // the list are measured once the four backup slots are full, so each of them replaces an old backup
 // too.
 
-#include "commands/commands.h"
-#include "fakeservices.h"
+#include "benchsupport.h"
 #include "files/filesystem.h"
 #include "files/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
-#include "program/program.h"
 #include "wordnetlist.h"
 
 #include <QCoreApplication>
@@ -141,19 +139,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Yes to every question; each dialog's answer is queued before the command runs.
-    FakeServices services;
-    services.unqueuedYesNoIsYes = true;
-    services.recording = false;
+    // Each dialog's answer is queued before the command runs.
+    BenchProgram bench;
+    FakeServices& services = bench.services;
+    Program& program = bench.program;
     services.folder = work.filePath(QStringLiteral("program"));
     QDir().mkpath(services.folder);
-    Program program(services);
-    installCommands(program);
-    program.startUp();
     ListStore& store = program.store;
-    store.Listsize = int(list.words.size());
-    store.Wordlist.assign(QList<QString>{QString()} + list.words);
-    store.Deflist.assign(QList<QString>{QString()} + list.definitions);
+    loadInto(store, list);
     const QByteArray bytes =
         savedListBytes(ListNames::of(store), store.Listsize, store.Wordlist, store.Deflist);
     std::printf("list of %d entries, %.2f MB, in %s\n", store.Listsize, bytes.size() / 1e6,

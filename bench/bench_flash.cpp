@@ -6,10 +6,7 @@
 // platform unless another is asked for.
 
 #include "benchsupport.h"
-#include "commands/commands.h"
-#include "fakeservices.h"
 #include "list/mainform.h"
-#include "program/program.h"
 #include "widgets/controlfont.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formview.h"
@@ -113,11 +110,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "need /usr/share/wordnet/data.noun (wordnet-base)\n");
         return 1;
     }
-    FakeServices services;
-    services.recording = false;
-    Program program(services);
-    installCommands(program);
-    program.startUp();
+    BenchProgram bench;
+    FakeServices& services = bench.services;
+    Program& program = bench.program;
     enableListCommands(program);
     ListStore& store = program.store;
     FlashFormModel& flash = program.flash;

@@ -7,10 +7,6 @@
 // unless another is asked for.
 
 #include "benchsupport.h"
-#include "commands/commands.h"
-#include "fakeservices.h"
-#include "list/mainform.h"
-#include "program/program.h"
 #include "widgets/controlfont.h"
 #include "widgets/mainwindow.h"
 #include "widgets/twips.h"
@@ -44,12 +40,9 @@ void painted(QPlainTextEdit& edit) {
 }
 
 int showInWindow(const BenchList& list) {
-    FakeServices services;
-    Program program(services);
-    installCommands(program);
-    program.startUp();
-    enableListCommands(program);
-    loadInto(program.store, list);
+    BenchProgram bench;
+    Program& program = bench.program;
+    bench.load(list);
     MainWindow window(program);
     window.show();
     QApplication::processEvents();

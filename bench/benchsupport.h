@@ -1,8 +1,12 @@
 #pragma once
 
-// What the benchmarks that drive the handlers share: the offscreen platform, a list put into the
-// store, and the fastest of several timed runs.
+// What the benchmarks that drive the handlers share: the offscreen platform, a started program,
+// a list put into the store, and the fastest of several timed runs.
 
+#include "commands/commands.h"
+#include "fakeservices.h"
+#include "list/mainform.h"
+#include "program/program.h"
 #include "store/liststore.h"
 #include "wordnetlist.h"
 
@@ -43,3 +47,23 @@ inline double fastestMs(int runs, const std::function<void()>& prepare,
     }
     return best;
 }
+
+// A program with every command installed and started, on services that say Yes to every
+// question and record nothing, so that the figures are the handlers' alone.
+struct BenchProgram {
+    BenchProgram() {
+        services.unqueuedYesNoIsYes = true;
+        services.recording = false;
+        installCommands(program);
+        program.startUp();
+    }
+
+    // The list in the store and the list commands enabled, as after a load.
+    void load(const BenchList& list) {
+        loadInto(program.store, list);
+        enableListCommands(program);
+    }
+
+    FakeServices services;
+    Program program{services};
+};
