@@ -5,8 +5,8 @@
 // path and the overwrite question with Yes.
 
 #include "commands/commands.h"
+#include "disk/filesystem.h"
 #include "fakeservices.h"
-#include "files/filesystem.h"
 #include "list/mainform.h"
 #include "program/program.h"
 

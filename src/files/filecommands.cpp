@@ -2,7 +2,7 @@
 
 #include "files/filecommands.h"
 
-#include "files/filesystem.h"
+#include "disk/filesystem.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
 #include "program/program.h"

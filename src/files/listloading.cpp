@@ -1,8 +1,8 @@
 #include "files/listloading.h"
 
-#include "files/filesystem.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "flash/flashcards.h"
 #include "list/mainform.h"
 #include "program/program.h"
