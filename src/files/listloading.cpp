@@ -41,8 +41,10 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
                          kErrorTitle);
         return;
     }
-    SavedListReading reading = readSavedList(decodeFileText(bytes));
+    const QString text = decodeFileText(bytes);
+    // The raw bytes go before the entries are built from the text.
     bytes = QByteArray();
+    SavedListReading reading = readSavedList(text);
     switch (reading.outcome) {
         case SavedListReading::Outcome::NotASavedList:
             services.message(QStringLiteral("Not a valid saved list"), kErrorTitle);
