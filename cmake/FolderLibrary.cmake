@@ -1,7 +1,10 @@
 # One static library for each folder of src/, linking only the libraries of the folders its code
-# may include (USES), and beside it a link check: a program that takes the whole library and
-# nothing but what it declares, so that code calling into a folder it may not use (a sideways
-# include) fails the build instead of passing unseen because the final program links everything.
+# may include (USES). Two checks beside it make the build hold the layers:
+# - the include check: every #include "FOLDER/..." of the folder's files names the folder itself
+#   or one its USES reach, else the library does not build;
+# - the link check: a program that takes the whole library and nothing but what it declares, so
+#   that code calling into a folder it may not use fails to link instead of passing unseen
+#   because the final program links everything.
 #
 #   quillory_folder_library(quillory-quiz USES quillory-mainform quillory-program SOURCES ...)
 function(quillory_folder_library name)
@@ -9,6 +12,34 @@ function(quillory_folder_library name)
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_USES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+
+    # The folders it may include: its own and those of the libraries it uses, theirs included.
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(allowed ${folder})
+    foreach(used IN LISTS arg_USES)
+        if(TARGET ${used})
+            get_target_property(reached ${used} QUILLORY_FOLDERS)
+            if(reached)
+                list(APPEND allowed ${reached})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${allowed}")
+
+    list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    list(JOIN allowed "|" allowedText)
+    list(JOIN paths "|" pathsText)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}-includes.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowedText}
+            -DSOURCES=${pathsText} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${paths} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking the includes of src/${folder}"
+        VERBATIM)
+    add_custom_target(${name}-includes DEPENDS ${stamp})
+    add_dependencies(${name} ${name}-includes)
 
     add_executable(${name}-links ${PROJECT_SOURCE_DIR}/cmake/linkcheck.cpp)
     target_link_libraries(${name}-links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
