@@ -186,15 +186,18 @@ void TestLargeList::theLargestListLoadsUnderAMemoryLimit() {
             return QStringLiteral("skip: the address space cannot be limited here");
         }
         try {
-            FakeServices services;
-            services.folder = folder.path();
-            services.files = {path};
+            TestServices services;
+            services.setProgramFolder(folder.path());
+            services.file(path);
             Program program(services);
             installCommands(program);
             program.startUp();
-            program.click(program.main.cmdload);
-            if (services.lastMessage != QStringLiteral("Loaded!")) {
-                return services.lastMessage;
+            if (const std::optional<QString> ended =
+                    services.run([&] { return program.click(program.main.cmdload); })) {
+                return *ended;
+            }
+            if (services.messages() != QStringList{QStringLiteral("message \"Loaded!\"")}) {
+                return services.messages().join(u'\n');
             }
             if (program.store.Listsize != kMaxListsize ||
                 program.store.Deflist[kMaxListsize] != definitions.last()) {
