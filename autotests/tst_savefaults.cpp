@@ -7,13 +7,16 @@
 #include "disk/listfile.h"
 #include "failingfilesystem.h"
 #include "filefixtures.h"
+#include "files/backupfolder.h"
 #include "files/backuplog.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,6 +253,8 @@ private slots:
     void everyOperationMayFail();
     void backupFolderCannotBeMade();
     void unusableProgramFolderUsesTheUserDataFolder();
+    void installedProgramKeepsItsBackupsInTheUserDataFolder_data();
+    void installedProgramKeepsItsBackupsInTheUserDataFolder();
     void fileSizeLimit();
     void fullDisk_data();
     void fullDisk();
@@ -343,6 +348,53 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
     QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
     QCOMPARE(contentOf(backups + "/BackupLogs.txt"), fixture.logAfter);
     QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(QDir(backups).removeRecursively());
+}
+
+void TestSaveFaults::installedProgramKeepsItsBackupsInTheUserDataFolder_data() {
+    QTest::addColumn<bool>("backupsBesideFromBefore");
+    QTest::newRow("installed") << false;
+    QTest::newRow("installed, a writable Backup folder beside it from before") << true;
+}
+
+void TestSaveFaults::installedProgramKeepsItsBackupsInTheUserDataFolder() {
+    // The program is installed as cmake --install installs it (the package is made by the same
+    // step), into a prefix that anyone may write to, as root may write to /usr: its saves still
+    // keep their backups in the user's data folder and write nothing beneath the prefix. The
+    // program in its build folder is not taken for an installed one.
+    QFETCH(bool, backupsBesideFromBefore);
+    DiskFileSystem disk;
+    QVERIFY(!isInstalledProgram(disk, QStringLiteral(QUILLORY_PROGRAM_DIR)));
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(QStringLiteral(QUILLORY_CMAKE),
+                  {"--install", QStringLiteral(QUILLORY_BUILD_DIR), "--prefix", prefix.path()});
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAllStandardError().constData());
+    SaveFixture fixture(false);
+    fixture.programFolder = prefix.filePath("bin");
+    QVERIFY(QFileInfo(fixture.programFolder + "/quillory").isExecutable());
+    QVERIFY(isInstalledProgram(disk, fixture.programFolder));
+    if (backupsBesideFromBefore) {
+        QVERIFY(QDir().mkpath(fixture.programFolder + "/Backup"));
+    }
+    const auto everything = [&] {
+        QStringList files;
+        QDirIterator found(prefix.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            files << found.next();
+        }
+        return files;
+    };
+    const QStringList installed = everything();
+    const QStringList boxes = fixture.save();
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    const QString backups = userData_.filePath("Quillory/Quillory/Backup");
+    QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QCOMPARE(everything(), installed);
     QVERIFY(QDir(backups).removeRecursively());
 }
 
