@@ -93,33 +93,46 @@ FolderLock::FolderLock(const QString& path) : path_(path), lock_(path) {
     lock_.setStaleLockTime(kStaleLockMs);
 }
 
+bool FolderLock::clear(const QString& path, Outcome& outcome) {
+    const QByteArray native = QFile::encodeName(path);
+    const Look look = lookAt(native);
+    switch (look.standing) {
+        case Standing::NotALockFile:
+            notALockFile_ = path;
+            outcome = Outcome::NotALockFile;
+            return false;
+        case Standing::Unknown:
+            failure_ = systemReason(look.error);
+            outcome = Outcome::Failed;
+            return false;
+        case Standing::Abandoned: {
+            // Removed only if it is still the very file looked at, not one that another program
+            // has made in its place meanwhile.
+            struct stat now {};
+            if (::lstat(native.constData(), &now) == 0 && now.st_dev == look.status.st_dev &&
+                now.st_ino == look.status.st_ino && ::unlink(native.constData()) != 0 &&
+                errno != ENOENT) {
+                failure_ = systemReason(errno);
+                outcome = Outcome::Failed;
+                return false;
+            }
+            return true;
+        }
+        case Standing::Nothing:
+        case Standing::LockFile:
+            break;
+    }
+    return true;
+}
+
 FolderLock::Outcome FolderLock::lock(int waitMs) {
-    const QByteArray native = QFile::encodeName(path_);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const Look look = lookAt(native);
-        switch (look.standing) {
-            case Standing::NotALockFile:
-                return Outcome::NotALockFile;
-            case Standing::Unknown:
-                failure_ = systemReason(look.error);
-                return Outcome::Failed;
-            case Standing::Abandoned: {
-                // Removed only if it is still the very file looked at, not one that another
-                // program has made in its place meanwhile.
-                struct stat now {};
-                if (::lstat(native.constData(), &now) == 0 && now.st_dev == look.status.st_dev &&
-                    now.st_ino == look.status.st_ino && ::unlink(native.constData()) != 0 &&
-                    errno != ENOENT) {
-                    failure_ = systemReason(errno);
-                    return Outcome::Failed;
-                }
-                break;
-            }
-            case Standing::Nothing:
-            case Standing::LockFile:
-                break;
+        Outcome outcome = Outcome::Failed;
+        // QLockFile reads both files while it tells whether a lock is stale.
+        if (!clear(path_, outcome) || !clear(path_ + QStringLiteral(".rmlock"), outcome)) {
+            return outcome;
         }
         // QLockFile names no reason; the system's is in errno ("No space left on device").
         errno = 0;

@@ -152,7 +152,7 @@ private:
                 return false;
             case FolderLock::Outcome::NotALockFile:
                 tell(QStringLiteral("Saving to ") + path_ + QStringLiteral(" failed: ") +
-                         QDir(folder_).filePath(kBackupLockName) +
+                         lock.notALockFile() +
                          QStringLiteral(" is not a lock file; move it away and save again. "
                                         "Nothing was saved. The file is as it was."),
                      kErrorTitle);
