@@ -1,7 +1,8 @@
 // The editing and searching commands on the largest list: a search that hits about a tenth of
 // the entries beside a plain substring loop over the same column, on the glosses as they are and
-// on entries of 300 and 3000 characters; Remove items from List with
-// the whole range and with 1000 scattered numbers, each driven through the real handler; and
+// on entries of 300 and 3000 characters, also as the first search after a load; Remove items
+// from List with the whole range and with 1000 scattered numbers, each driven through the real
+// handler; and
 // Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
@@ -33,7 +34,7 @@ int plainHits(const ListArray& column, int listsize, const QString& needle) {
 }
 
 // Entries of exactly length characters, each the glosses from its own onwards run together
-// with "; " and cut, as many as the list holds up to its size in characters (at least 1000).
+// with "; " and cut: as many entries as hold the glosses' amount of text (at least 1000).
 BenchList runTogether(const BenchList& list, int length) {
     qsizetype characters = 0;
     for (const QString& definition : list.definitions) {
