@@ -2,9 +2,8 @@
 // the entries beside a plain substring loop over the same column, on the glosses as they are and
 // on entries of 300 and 3000 characters, also as the first search after a load; Remove items
 // from List with the whole range and with 1000 scattered numbers, each driven through the real
-// handler; and
-// Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
-// given the same text. Runs on Qt's offscreen platform unless another is asked for.
+// handler; and Display List in the real main window until Text1 is painted, beside a bare
+// QPlainTextEdit given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "benchsupport.h"
 #include "mainform/mainform.h"
