@@ -1,10 +1,10 @@
 // The memory the largest list costs when it is shown: the peak resident size of a process that
-// shows the whole list of 32767 WordNet entries in the real main window (Display List through
-// the real handler, Text1 painted), beside a bare Qt program that holds the same list, builds
-// the same text and shows it in one QPlainTextEdit of Text1's size. Each is measured in a
-// child process of its own (this program run again with "window" or "floor"), so that neither
-// inherits the other's heap; the peak is the kernel's VmHWM. Runs on Qt's offscreen platform
-// unless another is asked for.
+// loads the whole list of 32767 WordNet entries from a list file and shows it in the real main
+// window (Display List through the real handler, Text1 painted), beside a bare Qt program that
+// holds the same list, builds the same text and shows it in one QPlainTextEdit of Text1's size.
+// Each is measured in a child process of its own (this program run again with "window" or "floor"),
+// so that neither inherits the other's heap; the peak is the kernel's VmHWM. Runs on Qt's offscreen
+// platform unless another is asked for.
 
 #include "benchsupport.h"
 #include "widgets/controlfont.h"
@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,10 +40,25 @@ void painted(QPlainTextEdit& edit) {
     QApplication::processEvents();
 }
 
-int showInWindow(const BenchList& list) {
+// The list file is written, and this benchmark's own copy of the list freed, before the program
+// is made: the list the peak holds is then the program's alone, as the floor's is the bare
+// program's (a copy kept beside the loaded one cost 11.6 MB).
+int showInWindow() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wordnet.qlf"));
+    {
+        const BenchList list = loadWordnetList(kMaxListsize);
+        if (list.words.size() < kMaxListsize) {
+            return -1;
+        }
+        if (const IgnoredReason unwritten = writeListFile(path, list.words, list.definitions)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*unwritten));
+            return -1;
+        }
+    }
     BenchProgram bench;
     Program& program = bench.program;
-    bench.load(list);
+    bench.open(path);
     MainWindow window(program);
     window.show();
     QApplication::processEvents();
@@ -99,11 +115,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == u"window" || mode == u"floor") {
-        const BenchList list = loadWordnetList(kMaxListsize);
-        if (list.words.size() < kMaxListsize) {
-            return 1;
+        int lines = -1;
+        if (mode == u"window") {
+            lines = showInWindow();
+        } else if (const BenchList list = loadWordnetList(kMaxListsize);
+                   list.words.size() == kMaxListsize) {
+            lines = showInBareEdit(list);
         }
-        const int lines = mode == u"window" ? showInWindow(list) : showInBareEdit(list);
         if (lines <= kMaxListsize) {
             std::fprintf(stderr, "the list was not shown whole: %d lines\n", lines);
             return 1;

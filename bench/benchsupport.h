@@ -59,6 +59,14 @@ struct BenchProgram {
     }
     void load(const BenchList& list) { load(list.words, list.definitions); }
 
+    // A list file opened by name, as a learner opens one: Load List's own event.
+    void open(const QString& path) {
+        if (const IgnoredReason ignored = program.openFile(path)) {
+            std::fprintf(stderr, "the list did not load: %s\n", qPrintable(*ignored));
+            std::exit(1);
+        }
+    }
+
     // The text of the last message box, or nothing.
     QString lastMessage() {
         const QStringList messages = services.messages();

@@ -7,24 +7,34 @@ ListNames defaultListNames() {
     return {kDefaultDefname, kDefaultVocname, kDefaultDefquestion, kDefaultVocquestion};
 }
 
-IgnoredReason loadEntries(Program& program, const QStringList& words,
-                          const QStringList& definitions, const ListNames& names) {
+IgnoredReason writeListFile(const QString& path, const QStringList& words,
+                            const QStringList& definitions, const ListNames& names) {
     if (words.size() != definitions.size()) {
         return QStringLiteral("as many words as definitions are needed");
     }
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("entries.qlf"));
     ListArray wordArray;
     wordArray.assign(QStringList{QString()} + words);
     ListArray definitionArray;
     definitionArray.assign(QStringList{QString()} + definitions);
     QFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
+    if (!file.open(QIODevice::WriteOnly) ||
         file.write(savedListBytes(names, int(words.size()), wordArray, definitionArray)) < 0 ||
         !file.flush()) {
         return QStringLiteral("the list file could not be written");
     }
-    file.close();
+    return std::nullopt;
+}
+
+IgnoredReason loadEntries(Program& program, const QStringList& words,
+                          const QStringList& definitions, const ListNames& names) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return QStringLiteral("no temporary folder for the list file");
+    }
+    const QString path = folder.filePath(QStringLiteral("entries.qlf"));
+    if (IgnoredReason unwritten = writeListFile(path, words, definitions, names)) {
+        return unwritten;
+    }
     if (IgnoredReason ignored = program.openFile(path)) {
         return ignored;
     }
