@@ -15,6 +15,25 @@ function(quillory_shown_folders out)
     set(${out} "${folders}" PARENT_SCOPE)
 endfunction()
 
+# The include check of a target made from sources of one folder: a target NAME-includes that
+# the target depends on, which fails while one of the sources includes a header of a folder
+# that is not ALLOWED.
+function(quillory_check_includes name folder allowed)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    list(JOIN allowed "|" allowedText)
+    list(JOIN paths "|" pathsText)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}-includes.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowedText}
+            -DSOURCES=${pathsText} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${paths} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking the includes of src/${folder}"
+        VERBATIM)
+    add_custom_target(${name}-includes DEPENDS ${stamp})
+    add_dependencies(${name} ${name}-includes)
+endfunction()
+
 # One static library for each folder of src/, linking only the libraries of the folders its code
 # may include (USES). Two checks beside it make the build hold the layers:
 # - the include check: every #include "FOLDER/..." of the folder's files names the folder itself
@@ -39,23 +58,24 @@ function(quillory_folder_library name)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     quillory_shown_folders(shown ${folder} ${arg_USES})
     quillory_shown_folders(allowed ${shown} ${arg_PRIVATE_USES})
-    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${shown}")
-
-    list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
-    list(JOIN allowed "|" allowedText)
-    list(JOIN paths "|" pathsText)
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}-includes.stamp)
-    add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowedText}
-            -DSOURCES=${pathsText} -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-        DEPENDS ${paths} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-        COMMENT "Checking the includes of src/${folder}"
-        VERBATIM)
-    add_custom_target(${name}-includes DEPENDS ${stamp})
-    add_dependencies(${name} ${name}-includes)
+    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${shown}" QUILLORY_ALLOWED "${allowed}")
+    quillory_check_includes(${name} ${folder} "${allowed}" ${arg_SOURCES})
 
     add_executable(${name}-links ${PROJECT_SOURCE_DIR}/cmake/linkcheck.cpp)
     target_link_libraries(${name}-links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
     set_target_properties(${name}-links PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# A program of a folder of src/ (its main.cpp), made beside the folder's library and linking it
+# alone: its sources may include what the library's may, and the include check holds them to
+# it, so that a program's own file is no road round the layers.
+#
+#   quillory_folder_program(quillory-script LIBRARY quillory-scriptlib SOURCES main.cpp)
+function(quillory_folder_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY" "SOURCES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARY})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    get_target_property(allowed ${arg_LIBRARY} QUILLORY_ALLOWED)
+    quillory_check_includes(${name} ${folder} "${allowed}" ${arg_SOURCES})
 endfunction()
