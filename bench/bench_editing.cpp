@@ -58,10 +58,13 @@ BenchList runTogether(const BenchList& list, int length) {
 // Enough turns for the fastest of each to come out on a busy machine.
 constexpr int kSearchRuns = 100;
 
-// Search in the second column for the candidate word that hits closest to a tenth of the
-// entries, timed beside a plain contains loop, and once more as the first search after a load
-// (no composed copy kept), the three taking turns run by run.
-void timeSearch(Program& program, const QString& entries) {
+// Search in the second column of the list searched, loaded, for the candidate word that hits
+// closest to a tenth of the entries, timed beside a plain contains loop, the two taking turns run
+// by run; then as the first search after the list is loaded again (no composed copy of it kept,
+// and the copies of the list before still held, which it frees).
+void timeSearch(BenchProgram& bench, const BenchList& searched, const QString& entries) {
+    Program& program = bench.program;
+    bench.load(searched);
     ListStore& store = program.store;
     const int size = store.Listsize;
     const QStringList candidates = {QStringLiteral("act"),      QStringLiteral("used"),
@@ -87,10 +90,12 @@ void timeSearch(Program& program, const QString& entries) {
     for (int run = 0; run < kSearchRuns; ++run) {
         floorMs = std::min(
             floorMs, fastestMs(1, nothing, [&] { hits = plainHits(store.Deflist, size, needle); }));
-        firstMs =
-            std::min(firstMs, fastestMs(
-                                  1, [&] { store.composedDeflist = ComposedTexts(); }, search));
         searchMs = std::min(searchMs, fastestMs(1, nothing, search));
+    }
+    // Apart, so that the searches above run on one load, as a learner's searches in a list do.
+    for (int run = 0; run < kSearchRuns; ++run) {
+        firstMs = std::min(firstMs, fastestMs(
+                                        1, [&] { bench.load(searched); }, search));
     }
     const int found = store.Searchresults.upperBound();
     std::printf("  %d entries %s, \"%s\": %d hits (%.1f%%)%s\n", size, qPrintable(entries),
@@ -130,9 +135,9 @@ int main(int argc, char** argv) {
         qPrintable(store.Defname));
     for (const int length : {0, 300, 3000}) {
         const BenchList searched = length == 0 ? list : runTogether(list, length);
-        bench.load(searched);
-        timeSearch(program, length == 0 ? QStringLiteral("as they are")
-                                        : QStringLiteral("%1 characters").arg(length));
+        timeSearch(bench, searched,
+                   length == 0 ? QStringLiteral("as they are")
+                               : QStringLiteral("%1 characters").arg(length));
     }
     std::printf("\n");
     bench.load(list);
