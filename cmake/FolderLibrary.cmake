@@ -25,7 +25,7 @@ function(quillory_check_includes name folder allowed)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}-includes.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowedText}
-            -DSOURCES=${pathsText} -DSTAMP=${stamp}
+            -DSOURCES=${pathsText} -DSRC=${PROJECT_SOURCE_DIR}/src -DSTAMP=${stamp}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
         DEPENDS ${paths} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
         COMMENT "Checking the includes of src/${folder}"
@@ -36,8 +36,8 @@ endfunction()
 
 # One static library for each folder of src/, linking only the libraries of the folders its code
 # may include (USES). Two checks beside it make the build hold the layers:
-# - the include check: every #include "FOLDER/..." of the folder's files names the folder itself
-#   or one its USES reach, else the library does not build;
+# - the include check: every #include "FOLDER/..." (or <FOLDER/...>) of the folder's files names
+#   the folder itself or one its USES reach, else the library does not build;
 # - the link check: a program that takes the whole library and nothing but what it declares, so
 #   that code calling into a folder it may not use fails to link instead of passing unseen
 #   because the final program links everything.
