@@ -202,6 +202,9 @@ public:
         finish();
     }
 
+    // The list is in its file, complete and on disk.
+    bool saved() const { return saved_; }
+
     // Shows the box that the save ended with.
     void showReport() { services_.message(report_.first, report_.second); }
 
@@ -240,6 +243,7 @@ private:
                  kErrorTitle);
             return;
         }
+        saved_ = true;
         tell(QStringLiteral("Saved!"));
     }
 
@@ -262,8 +266,36 @@ private:
     QString path_;
     ListBytes listBytes_;
     bool replacing_ = false;
+    bool saved_ = false;
     std::pair<QString, std::optional<QString>> report_;
 };
+
+// Whether entries 1..count of the two arrays are the list in the store: Save List's always are,
+// Save Missed Questions' are when every entry was missed.
+bool holdsStoreList(const ListStore& store, int count, const ListArray& words,
+                    const ListArray& definitions) {
+    if (count != store.Listsize) {
+        return false;
+    }
+    if (&words == &store.Wordlist && &definitions == &store.Deflist) {
+        return true;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (words[i] != store.Wordlist[i] || definitions[i] != store.Deflist[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shows the save's last box; a save of the store's whole list first tells the program that the
+// list is in a file.
+void endSave(Program& program, ListSaver& saver, bool wholeList) {
+    if (saver.saved() && wholeList) {
+        program.listInFile();
+    }
+    saver.showReport();
+}
 
 }  // namespace
 
@@ -297,9 +329,10 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
             kErrorTitle);
         return;
     }
+    const bool wholeList = holdsStoreList(program.store, count, words, definitions);
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
-        saver.showReport();
+        endSave(program, saver, wholeList);
         return;
     }
     if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
@@ -307,5 +340,5 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     saver.saveOver();
-    saver.showReport();
+    endSave(program, saver, wholeList);
 }
