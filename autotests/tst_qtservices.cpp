@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +52,7 @@ private slots:
     void openDialogReturnsTheChosenFile();
     void openDialogCancelGivesNothing();
     void saveDialogAddsTheExtensionAndAsksNothing();
+    void fileDialogsOpenInTheFolderLastUsed();
 
 private:
     QtServices services_;
@@ -294,6 +296,37 @@ void TestQtServices::saveDialogAddsTheExtensionAndAsksNothing() {
     QCOMPARE(services_.saveFile(setup), std::optional<QString>(folder.filePath("fresh.qlf")));
     QCOMPARE(services_.saveFile(setup), std::optional<QString>(existing));
     QCOMPARE(script.titles(), QStringList({"Save a List", "Save a List"}));
+}
+
+// The first dialog opens in the home folder, not in the folder the program was started from;
+// each later one, also of a later run, in the folder of the file last chosen.
+void TestQtServices::fileDialogsOpenInTheFolderLastUsed() {
+    QSettings().remove(QStringLiteral("FileDialogs"));
+    QTemporaryDir startedIn;
+    QVERIFY(QDir::setCurrent(startedIn.path()));
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath("words.qlf");
+    QStringList openedIn;
+    ModalScript script;
+    const auto noteAndChoose = [&](QWidget* box) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
+            openedIn << dialog->directory().absolutePath();
+        }
+        chooseFile(box, chosen);
+    };
+    script.then(noteAndChoose).then(noteAndChoose).then(noteAndChoose);
+    script.start();
+    const FileDialogSetup save{"Save a List", "Savelist.qlf", "qlf", "Saved Lists (*.qlf)|*.qlf",
+                               0};
+    QCOMPARE(services_.saveFile(save), std::optional<QString>(chosen));
+    const FileDialogSetup open{"Load a List", "List.qlf", "qlf", "Saved Lists (*.qlf)|*.qlf", 0};
+    QCOMPARE(services_.openFile(open), std::optional<QString>(chosen));
+    // A later run: other services, the folder read back from the settings file.
+    QSettings().sync();
+    QtServices later;
+    QCOMPARE(later.saveFile(save), std::optional<QString>(chosen));
+    QCOMPARE(openedIn, QStringList({QDir::homePath(), folder.path(), folder.path()}));
+    QVERIFY(QDir::setCurrent(QDir::homePath()));
 }
 
 QTEST_MAIN(TestQtServices)

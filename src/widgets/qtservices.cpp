@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
@@ -33,6 +36,16 @@ void setBoxText(QMessageBox& box, const QString& text) {
     }
 }
 
+// The folder the last file dialog was left in, remembered from run to run.
+const QString kLastFolderKey = QStringLiteral("FileDialogs/lastFolder");
+
+// Where a file dialog opens: the folder last used where it still exists, else the home folder
+// (never the folder the program happened to be started from).
+QString dialogFolder() {
+    const QString last = QSettings().value(kLastFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
     constexpr int kFileMustExist = 4096;
     QFileDialog dialog(dialogParent(), setup.title);
@@ -51,13 +64,16 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
         dialog.setNameFilters(filters);
     }
     dialog.setDefaultSuffix(setup.defaultExtension);
+    dialog.setDirectory(dialogFolder());
     if (!setup.fileName.isEmpty()) {
         dialog.selectFile(setup.fileName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 }  // namespace
