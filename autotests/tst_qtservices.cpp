@@ -42,6 +42,8 @@ private slots:
 
     void messageBearsTheProgramTitleUnlessGivenOne();
     void messageShowsMarkupAsTyped();
+    void boxesAreAsWideAsTheirTitles_data();
+    void boxesAreAsWideAsTheirTitles();
     void boxTextCutsWhatAScreenCannotShow_data();
     void boxTextCutsWhatAScreenCannotShow();
     void longYesNoQuestionIsCutWithTheWholeInDetails();
@@ -118,6 +120,39 @@ void TestQtServices::messageBearsTheProgramTitleUnlessGivenOne() {
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QCOMPARE(script.titles(), QStringList({"Quillory", "Error"}));
     QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Loaded!"));
+}
+
+void TestQtServices::boxesAreAsWideAsTheirTitles_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Loaded!") << false << "Quillory";
+    QTest::newRow("an error") << false << "Error";
+    QTest::newRow("a question") << true << "Quillory";
+}
+
+// The title, bold, and three title bar buttons of the text's height fit beside each other.
+void TestQtServices::boxesAreAsWideAsTheirTitles() {
+    QFETCH(bool, question);
+    QFETCH(QString, title);
+    int width = 0;
+    int needed = 0;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        needed = metrics.horizontalAdvance(title) + 4 * metrics.height();
+        width = box->width();
+        box->close();
+    });
+    script.start();
+    if (question) {
+        services_.askYesNo(QStringLiteral("Ok?"));
+    } else {
+        services_.message(QStringLiteral("Loaded!"), title);
+    }
+    QVERIFY2(script.done(), "no box");
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestQtServices::messageShowsMarkupAsTyped() {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,21 @@ void setBoxText(QMessageBox& box, const QString& text) {
     box.setText(parts.shown);
     if (!parts.details.isEmpty()) {
         box.setDetailedText(parts.details);
+    }
+}
+
+// A message box is as narrow as its text and buttons, and a window manager then cuts its title
+// ("Q… y" for "Quillory"): it is made at least as wide as the title in a bold font, with room
+// beside it for the window icon and three title bar buttons.
+void widenForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        // QMessageBox fixes its own size from its layout: a spacer is what it heeds.
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
 }
 
@@ -82,6 +98,7 @@ void QtServices::message(const QString& text, const std::optional<QString>& titl
     QMessageBox box(QMessageBox::NoIcon, title.value_or(kProgramTitle), QString(), QMessageBox::Ok,
                     dialogParent());
     setBoxText(box, text);
+    widenForTitle(box);
     box.exec();
 }
 
@@ -89,6 +106,7 @@ bool QtServices::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString(),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     setBoxText(box, text);
+    widenForTitle(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
