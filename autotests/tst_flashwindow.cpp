@@ -32,6 +32,7 @@ private slots:
     void theDisplayTurnsWhileAMainWindowBoxWaits();
     void theProgramsWindowIsBuiltWhenFirstOpened();
     void aWordWiderThanTheCardBreaksInsideIt();
+    void theSecondsLabelsShowOneSize();
 
 private:
     // Opens the window as a user does: the Select menu, then its Flash Cards item.
@@ -297,6 +298,21 @@ void TestFlashWindow::aWordWiderThanTheCardBreaksInsideIt() {
     QVERIFY2(lines >= (advance + card->width() - 1) / card->width(),
              qPrintable(QString::number(lines)));
     QVERIFY(card->heightForWidth(card->width()) > card->fontMetrics().height());
+}
+
+// The two seconds labels side by side: the one that must be shown smaller to fit takes the
+// other with it, and both captions fit.
+void TestFlashWindow::theSecondsLabelsShowOneSize() {
+    QVERIFY(openFromTheMenu());
+    const FlashFormModel& flash = shown_.program().flash;
+    auto* first = qobject_cast<QLabel*>(widget(flash.Label1));
+    auto* second = qobject_cast<QLabel*>(widget(flash.Label2));
+    QVERIFY(first && second);
+    QCOMPARE(first->font().pointSizeF(), second->font().pointSizeF());
+    for (QLabel* label : {first, second}) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestFlashWindow)
