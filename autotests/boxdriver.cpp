@@ -9,12 +9,13 @@
 // box, then OK), "confirm" (OK on the input box as proposed), "ok" (a message box), "yes",
 // "no", "file PATH" (put into a file dialog's name field, then Enter), "hold WORDS" (the box and
 // any after it are left open, until the test kills the program). Steps done once no box is open:
-// "click NAME" (a button of the main window), "show NAME" (a text box's text or a button's
-// caption), "say WORDS", "wait MS" (the next step after MS milliseconds), "close" (the main
-// window's title bar button). Texts in reports have \, CR
-// and LF written \\, \r, \n.
+// "click NAME" (a button of the main window), "trigger NAME" (a menu item), "show NAME" (a text
+// box's text or a button's caption), "say WORDS", "wait MS" (the next step after MS milliseconds),
+// "close" (the main window's title bar button). Texts in reports have \, CR and LF written \\, \r,
+// \n.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -79,6 +80,13 @@ public:
             }
             // From the event loop: the command's boxes open inside the click.
             QTimer::singleShot(0, button, [button] { button->click(); });
+        } else if (verb == QLatin1String("trigger")) {
+            steps_.removeFirst();
+            auto* action = mainWindow()->findChild<QAction*>(rest);
+            if (!action) {
+                return report(QStringLiteral("fault"), QStringLiteral("no menu item ") + rest);
+            }
+            QTimer::singleShot(0, action, [action] { action->trigger(); });
         } else if (verb == QLatin1String("show")) {
             steps_.removeFirst();
             QString shown = QStringLiteral("(none)");
