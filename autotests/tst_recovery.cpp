@@ -51,7 +51,8 @@ QString displayed(const QList<std::pair<QString, QString>>& entries) {
 // The real program with the driver in it, in a home of the test's own.
 class DrivenProgram {
 public:
-    DrivenProgram(const QString& home, const QStringList& steps) {
+    DrivenProgram(const QString& home, const QStringList& steps,
+                  const QStringList& arguments = {}) {
         stepFile_ = home + QStringLiteral("/steps-%1.txt").arg(++started_);
         QFile file(stepFile_);
         if (file.open(QIODevice::WriteOnly)) {
@@ -68,7 +69,7 @@ public:
         environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(QUILLORY_BINARY), {});
+        process_.start(QStringLiteral(QUILLORY_BINARY), arguments);
     }
     ~DrivenProgram() {
         if (process_.state() != QProcess::NotRunning) {
@@ -147,6 +148,7 @@ private slots:
     void noCopyOnceTheListIsInAFile_data();
     void noCopyOnceTheListIsInAFile();
     void unreadableCopyIsLeftAlone();
+    void noCopyWhileLoadedIsShown();
 
 private:
     QString recoveryFolder() const {
@@ -375,6 +377,26 @@ void TestRecovery::unreadableCopyIsLeftAlone() {
         expected << name;
     }
     QCOMPARE(QDir(recoveryFolder()).entryList(QDir::Files), expected);
+}
+
+// A list loaded at start is in its file already while "Loaded!" waits for the learner: killed
+// then, the program leaves no copy to be offered.
+void TestRecovery::noCopyWhileLoadedIsShown() {
+    const QString path = home_->path() + QStringLiteral("/words.qlf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\"Quillory Program by Fenwarro\"\r\n1\r\n\"Definitions\",\"Vocabulary\","
+        "\"What is the definition of\",\"Name the definition of this word:\"\r\n"
+        "\"cat\",\"a pet\"\r\n");
+    file.close();
+    DrivenProgram program(home_->path(), {"hold loaded"}, {path});
+    QVERIFY(program.waitFor(QStringLiteral("say loaded")));
+    // Longer than a change waits before its copy is written.
+    QThread::msleep(4000);
+    QCOMPARE(copies(), QStringList());
+    program.kill();
+    QCOMPARE(program.boxes(), QStringList{QStringLiteral("box message Loaded!")});
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)
