@@ -6,6 +6,8 @@
 #include "mainform/loadedlist.h"
 #include "program/program.h"
 
+#include <utility>
+
 namespace {
 
 // Far beyond any list of 32767 entries a person types; keeps a mistaken pick of some huge file
@@ -20,6 +22,14 @@ FileDialogSetup openDialogSetup() {
     setup.filter = QStringLiteral("Saved Lists (*.qlf)|*.qlf|All Files (*.*)|*.*");
     setup.flags = 4096 + 4;  // file must exist, hide read-only
     return setup;
+}
+
+// The list a file's bytes hold. The bytes go once decoded, before the entries are built from the
+// text, and the text goes with the reading: a load holds no more than two of the three at once.
+SavedListReading readListBytes(QByteArray bytes) {
+    const QString text = decodeFileText(bytes);
+    bytes = QByteArray();
+    return readSavedList(text);
 }
 
 }  // namespace
@@ -41,8 +51,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
                          kErrorTitle);
         return;
     }
-    SavedListReading reading = readSavedList(decodeFileText(bytes));
-    bytes = QByteArray();
+    SavedListReading reading = readListBytes(std::move(bytes));
     switch (reading.outcome) {
         case SavedListReading::Outcome::NotASavedList:
             services.message(QStringLiteral("Not a valid saved list"), kErrorTitle);
