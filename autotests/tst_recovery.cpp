@@ -2,7 +2,8 @@
 // boxes by a preloaded driver (boxdriver.cpp): a list typed and then abandoned (SIGKILL, Exit,
 // the window closed, or killed between two boxes) is offered at the next start and comes back;
 // two programs keep a copy each; a save or a load leaves no copy; a copy that does not read is
-// left alone; a copy the learner declines is kept and not offered again.
+// left alone; a copy the learner declines is kept and not offered again; the locks of killed
+// programs do not pile up.
 
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -19,6 +21,9 @@
 #include <QThread>
 
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -366,17 +371,32 @@ void TestRecovery::unreadableCopyIsLeftAlone() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    // Beside them, the lock of a program killed before it wrote a copy, which goes, and that of
+    // a program still running, which stays.
+    const QString deadLock = QDir(recoveryFolder()).filePath("unsaved-20200101-000000-3.lock");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(deadLock);
+        lock.lock();
+        ::_exit(0);  // the lock stays behind, as after SIGKILL
+    }
+    ::waitpid(child, nullptr, 0);
+    QVERIFY(QFile::exists(deadLock));
+    QLockFile liveLock(QDir(recoveryFolder()).filePath("unsaved-20200101-000000-4.lock"));
+    QVERIFY(liveLock.lock());
+
     DrivenProgram program(home_->path(), {"say started", "click cmdquit"});
     QVERIFY2(program.waitForEnd(), qPrintable(program.lines().join(u'\n')));
     QCOMPARE(program.boxes(), QStringList());
-    QStringList expected;
+    QStringList expected{"unsaved-20200101-000000-4.lock"};
     for (const auto& [name, bytes] : broken) {
         QFile file(QDir(recoveryFolder()).filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
         expected << name;
     }
-    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::Files), expected);
+    expected.sort();
+    QCOMPARE(QDir(recoveryFolder()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 // A list loaded at start is in its file already while "Loaded!" waits for the learner: killed

@@ -54,3 +54,16 @@ QStringList waitingCopies(const QString& folder) {
     }
     return paths;
 }
+
+QStringList locksWithoutCopy(const QString& folder) {
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({kCopyPrefix + u'*' + kLockSuffix}, QDir::Files)) {
+        QString copy = name;
+        copy.chop(kLockSuffix.size());
+        if (!dir.exists(copy + kCopySuffix)) {
+            paths << dir.filePath(name);
+        }
+    }
+    return paths;
+}

@@ -19,3 +19,6 @@ QString keptPathOf(const QString& copyPath);
 
 // The copies in folder that have not been offered, the most recently changed first.
 QStringList waitingCopies(const QString& folder);
+// The locks in folder whose copy is not there: those of programs that have not written one yet,
+// and those that programs killed before they wrote one left behind.
+QStringList locksWithoutCopy(const QString& folder);

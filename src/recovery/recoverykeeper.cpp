@@ -164,6 +164,15 @@ void RecoveryKeeper::offerNow() {
         QTimer::singleShot(kOfferRetryMs, this, [this] { offerNow(); });
         return;
     }
+    // A lock is free once its program has ended: taking it removes it, and releasing it removes
+    // the file, so that killed programs leave no locks behind.
+    for (const QString& lockPath : locksWithoutCopy(folder_)) {
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) {
+            lock.unlock();
+        }
+    }
     for (const QString& copyPath : waitingCopies(folder_)) {
         if (copyPath != copyPath_ && offer(copyPath)) {
             // One list at a time: the others wait for a later start.
