@@ -7,6 +7,7 @@
 
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
+#include "filefixtures.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -327,12 +328,7 @@ void TestRecovery::noCopyOnceTheListIsInAFile() {
     QFETCH(QStringList, putInFile);
     const QString path = home_->path() + QStringLiteral("/words.qlf");
     if (QTest::currentDataTag() == QLatin1String("Load List")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            "\"Quillory Program by Fenwarro\"\r\n1\r\n\"Definitions\",\"Vocabulary\","
-            "\"What is the definition of\",\"Name the definition of this word:\"\r\n"
-            "\"cat\",\"a pet\"\r\n");
+        put(path, kOldList);
     }
     putInFile.replaceInStrings(QStringLiteral("FILE"), path);
     {
@@ -403,13 +399,7 @@ void TestRecovery::unreadableCopyIsLeftAlone() {
 // then, the program leaves no copy to be offered.
 void TestRecovery::noCopyWhileLoadedIsShown() {
     const QString path = home_->path() + QStringLiteral("/words.qlf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        "\"Quillory Program by Fenwarro\"\r\n1\r\n\"Definitions\",\"Vocabulary\","
-        "\"What is the definition of\",\"Name the definition of this word:\"\r\n"
-        "\"cat\",\"a pet\"\r\n");
-    file.close();
+    put(path, kOldList);
     DrivenProgram program(home_->path(), {"hold loaded"}, {path});
     QVERIFY(program.waitFor(QStringLiteral("say loaded")));
     // Longer than a change waits before its copy is written.
