@@ -212,19 +212,27 @@ void TestRecovery::abandonedListComesBack_data() {
     QTest::addColumn<bool>("killed");  // killed once its copy holds the typed word, else it ends
     QTest::addColumn<QString>("lastWord");  // the last word typed
     QTest::addColumn<QString>("display");   // Display List once the list came back
+    QTest::addColumn<QString>("caption");   // then the caption of Test on Definitions
 
     const QList<std::pair<QString, QString>> entries{{"apple", "a fruit"}, {"dog", "an animal"}};
+    const QString caption = QStringLiteral("Test on Definitions");
     QTest::newRow("SIGKILL") << (typedList(entries) << "say typed") << true << "dog"
-                             << displayed(entries);
+                             << displayed(entries) << caption;
     QTest::newRow("Exit at once") << (typedList(entries) << "click cmdquit") << false << "dog"
-                                  << displayed(entries);
+                                  << displayed(entries) << caption;
     QTest::newRow("window closed at once")
-        << (typedList(entries) << "close") << false << "dog" << displayed(entries);
+        << (typedList(entries) << "close") << false << "dog" << displayed(entries) << caption;
     // Killed between two boxes of Enter in List: what was typed so far, the rest empty.
     const QList<std::pair<QString, QString>> announced{
         {"apple", "a fruit"}, {"dog", "an animal"}, {"rose", ""}, {"", ""}};
     QTest::newRow("SIGKILL while typing") << (typedList(announced).mid(0, 11) << "hold typed")
-                                          << true << "rose" << displayed(announced);
+                                          << true << "rose" << displayed(announced) << caption;
+    // A list loaded from a file (kOldList, its names D and V) and added to: its own names come
+    // back with it.
+    QTest::newRow("SIGKILL after Add to List")
+        << QStringList{"click cmdload", "file FILE",      "ok", "click cmdadd", "type 1",
+                       "type dog",      "type an animal", "ok", "say typed"}
+        << true << "dog" << displayed({{"old", "list"}, {"dog", "an animal"}}) << "Test on D";
 }
 
 void TestRecovery::abandonedListComesBack() {
@@ -232,7 +240,11 @@ void TestRecovery::abandonedListComesBack() {
     QFETCH(bool, killed);
     QFETCH(QString, lastWord);
     QFETCH(QString, display);
+    QFETCH(QString, caption);
     const int count = int(display.count(u'\n'));
+    const QString file = home_->path() + QStringLiteral("/old.qlf");
+    put(file, kOldList);
+    steps.replaceInStrings(QStringLiteral("FILE"), file);
 
     {
         DrivenProgram first(home_->path(), steps);
@@ -262,7 +274,7 @@ void TestRecovery::abandonedListComesBack() {
     QVERIFY2(offer.match(boxes[0]).hasMatch(), qPrintable(boxes[0]));
     QCOMPARE(boxes[1], QStringLiteral("box message Loaded!"));
     QCOMPARE(second.shown(QStringLiteral("Text1")), display);
-    QCOMPARE(second.shown(QStringLiteral("cmdask")), QStringLiteral("Test on Definitions"));
+    QCOMPARE(second.shown(QStringLiteral("cmdask")), caption);
     // Still unsaved: the second program's own copy holds it, the first's went into it.
     QCOMPARE(copies().size(), 1);
     QVERIFY(copies().constFirst() != left);
