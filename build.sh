@@ -30,6 +30,8 @@ fuzz)
 esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+          # asked for by Qt's Gui package when it is configured ("Could NOT find XKB")
+          libxkbcommon-dev
           fonts-dejavu-core wordnet-base
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)

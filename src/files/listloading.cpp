@@ -66,5 +66,8 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
             break;
     }
 
-    takeLoadedList(program, std::move(reading.list));
+    // The list is in its file before "Loaded!" waits for the learner.
+    putLoadedList(program, std::move(reading.list));
+    program.listInFile();
+    announceLoadedList(program);
 }
