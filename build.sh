@@ -8,8 +8,14 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-dejavu-core wordnet-base
+          # the printed pages' fonts for Chinese, Japanese and Korean, which DejaVu lacks
+          fonts-noto-cjk
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
+if [[ ${1:-} == test || ${1:-} == sanitize ]]; then
+    # the printing tests read the PDFs back with pdftotext, pdfinfo and pdffonts
+    packages+=(poppler-utils)
+fi
 if [[ ${1:-} == package ]]; then
     # the package's dependencies are read off the libraries; lintian checks the package
     packages+=(dpkg-dev file lintian)
