@@ -58,4 +58,5 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
     }
 
     takeLoadedList(program, std::move(reading.list));
+    program.listFile = path;
 }

@@ -204,6 +204,7 @@ public:
 
     // Shows the box that the save ended with.
     void showReport() { services_.message(report_.first, report_.second); }
+    bool saved() const { return saved_; }
 
 private:
     // A damaged log is written afresh and the save is not done; the user saves again.
@@ -241,6 +242,7 @@ private:
             return;
         }
         tell(QStringLiteral("Saved!"));
+        saved_ = true;
     }
 
     // The box that ends the save is shown after the save, once the backup folder is free again:
@@ -262,17 +264,18 @@ private:
     QString path_;
     ListBytes listBytes_;
     bool replacing_ = false;
+    bool saved_ = false;
     std::pair<QString, std::optional<QString>> report_;
 };
 
 }  // namespace
 
-void saveList(Program& program, FileSystem& fileSystem, int count, const ListArray& words,
-              const ListArray& definitions) {
+std::optional<QString> saveList(Program& program, FileSystem& fileSystem, int count,
+                                const ListArray& words, const ListArray& definitions) {
     Services& services = program.services;
     const std::optional<QString> path = services.saveFile(saveDialogSetup());
     if (!path) {
-        return;
+        return std::nullopt;
     }
     const ListNames names = ListNames::of(program.store);
     ListSaver saver(program, fileSystem, *path,
@@ -286,7 +289,7 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
                                                 "the backup folder: a list saved there would be "
                                                 "removed when the save ends. Nothing was saved; "
                                                 "please choose another name."));
-        return;
+        return std::nullopt;
     }
     if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
         // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
@@ -295,17 +298,18 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
             QStringLiteral("Saving to ") + *path +
                 QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
             kErrorTitle);
-        return;
+        return std::nullopt;
     }
     if (!fileSystem.isFile(*path)) {
         saver.saveAsNew();
         saver.showReport();
-        return;
+        return saver.saved() ? path : std::nullopt;
     }
     if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
                            u'?')) {
-        return;
+        return std::nullopt;
     }
     saver.saveOver();
     saver.showReport();
+    return saver.saved() ? path : std::nullopt;
 }
