@@ -3,10 +3,10 @@
 // proposed texts, cut by a removal and saved; the file read back holds the list as it stands.
 
 #include "commands/commands.h"
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "fakeservices.h"
 #include "filefixtures.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
 #include "program/program.h"
 
 #include <QTemporaryDir>

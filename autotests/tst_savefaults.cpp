@@ -4,10 +4,10 @@
 
 #include "childprocess.h"
 #include "clicksave.h"
+#include "disk/listfile.h"
 #include "failingfilesystem.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
-#include "files/listfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "childprocess.h"
 #include "clicksave.h"
 #include "commands/commands.h"
+#include "disk/listfile.h"
 #include "failingfilesystem.h"
 #include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
-#include "files/listfile.h"
 #include "program/program.h"
 
 #include <QDir>

@@ -12,8 +12,8 @@
 // too.
 
 #include "benchsupport.h"
-#include "files/filesystem.h"
-#include "files/listfile.h"
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
 #include "wordnetlist.h"

@@ -1,4 +1,4 @@
-#include "files/filesystem.h"
+#include "disk/filesystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
