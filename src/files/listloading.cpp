@@ -8,10 +8,6 @@
 
 namespace {
 
-// Far beyond any list of 32767 entries a person types; keeps a mistaken pick of some huge file
-// from exhausting memory.
-constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
-
 FileDialogSetup openDialogSetup() {
     FileDialogSetup setup;
     setup.title = QStringLiteral("Load List");
