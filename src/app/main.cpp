@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "commands/commands.h"
+#include "pdfconversion.h"
 #include "program/program.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
     // Before the window system: --help, --version, --convert and mistakes need none.
-    const StartRequest request = readCommandLine(argc, argv);
+    const StartRequest request = readCommandLine(argc, argv, {pdfConversion()});
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
 
