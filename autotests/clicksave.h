@@ -7,7 +7,7 @@
 #include "commands/commands.h"
 #include "disk/filesystem.h"
 #include "fakeservices.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 
 #include <functional>
@@ -32,11 +32,9 @@ inline QStringList clickSave(const SaveClick& save) {
     services.yesNoAnswers.push_back(true);
     services.onMessage = save.onMessage;
     Program program(services);
-    installCommands(program);
+    installCommands(program,
+                    save.fileSystem ? save.fileSystem : std::make_shared<DiskFileSystem>());
     program.startUp();
-    if (save.fileSystem) {
-        program.fileSystem = save.fileSystem;
-    }
     ListStore& store = program.store;
     if (save.prepare) {
         save.prepare(store);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/commands.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"

@@ -1,6 +1,6 @@
 #include "commands/commands.h"
 #include "fakeservices.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 
 #include <QTest>

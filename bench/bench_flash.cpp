@@ -6,7 +6,7 @@
 // platform unless another is asked for.
 
 #include "benchsupport.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "widgets/controlfont.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formview.h"

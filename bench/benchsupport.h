@@ -5,7 +5,7 @@
 
 #include "commands/commands.h"
 #include "fakeservices.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 #include "store/liststore.h"
 #include "wordnetlist.h"

@@ -1,6 +1,5 @@
 #include "commandline.h"
 
-#include "files/listloading.h"
 #include "program/program.h"
 
 #include <QCommandLineParser>
@@ -72,5 +71,5 @@ void openRequestedList(Program& program, const StartRequest& request) {
     if (!request.listFile) {
         return;
     }
-    QTimer::singleShot(0, [&program, path = *request.listFile] { openListFile(program, path); });
+    QTimer::singleShot(0, [&program, path = *request.listFile] { program.openFile(path); });
 }

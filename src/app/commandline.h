@@ -21,6 +21,7 @@ void answerHelpOrVersion(int& argc, char** argv);
 // it cannot take is told on the terminal and ends the program.
 StartRequest readCommandLine(const QStringList& arguments);
 
-// Loads the requested list once the event loop runs, so that its boxes show over the shown main
-// window; the load is Load List's own, from the point where its dialog has given a path.
+// Opens the requested file once the event loop runs, so that its boxes show over the shown main
+// window: the program's opening of a file by name, which for a list file is Load List's own load
+// from the point where its dialog has given a path.
 void openRequestedList(Program& program, const StartRequest& request);

@@ -3,8 +3,7 @@
 #include "disk/filesystem.h"
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
-#include "flash/flashcards.h"
-#include "list/mainform.h"
+#include "mainform/loadedlist.h"
 #include "program/program.h"
 
 namespace {
@@ -23,17 +22,6 @@ FileDialogSetup openDialogSetup() {
     return setup;
 }
 
-void takeList(Program& program, SavedList& list) {
-    ListStore& store = program.store;
-    store.Listsize = list.count;
-    store.Defname = list.names.Defname;
-    store.Vocname = list.names.Vocname;
-    store.Defquestion = list.names.Defquestion;
-    store.Vocquestion = list.names.Vocquestion;
-    store.Wordlist.assign(std::move(list.words));
-    store.Deflist.assign(std::move(list.definitions));
-}
-
 }  // namespace
 
 void loadList(Program& program, FileSystem& fileSystem) {
@@ -41,11 +29,6 @@ void loadList(Program& program, FileSystem& fileSystem) {
     if (path) {
         loadListFile(program, fileSystem, *path);
     }
-}
-
-void openListFile(Program& program, const QString& path) {
-    program.perform(program.main.cmdload,
-                    [&program, path] { loadListFile(program, *program.fileSystem, path); });
 }
 
 void loadListFile(Program& program, FileSystem& fileSystem, const QString& path) {
@@ -74,12 +57,5 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
             break;
     }
 
-    takeList(program, reading.list);
-    refreshCaptions(program);
-    enableListCommands(program);
-    setMissedCommandsEnabled(program, false);
-    program.store.Anymissed = false;
-    services.message(QStringLiteral("Loaded!"));
-    program.main.Text1->setText(QString());
-    showFirstFlashCard(program);
+    takeLoadedList(program, std::move(reading.list));
 }

@@ -1,9 +1,9 @@
 // Correct List (cmdcorrect): retypes chosen entries with their current texts proposed.
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
-#include "list/rangeprompt.h"
+#include "mainform/rangeprompt.h"
 #include "store/number.h"
 
 namespace {

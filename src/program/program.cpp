@@ -103,6 +103,27 @@ IgnoredReason Program::type(ControlModel* textBox, const QString& text) {
     return runEvent(textBox, [textBox, &text] { textBox->setText(text); });
 }
 
+IgnoredReason Program::openFile(const QString& path) {
+    // Copies: an opener may not change the openers under itself.
+    const QList<std::pair<FileTest, FileOpener>> openers = fileOpeners_;
+    for (const auto& [takes, open] : openers) {
+        if (takes(path)) {
+            return open(path);
+        }
+    }
+    if (const FileOpener open = otherFileOpener_) {
+        return open(path);
+    }
+    return QStringLiteral("nothing opens ") + path;
+}
+
+void Program::listLoaded() {
+    const QList<Handler> handlers = listLoadedHandlers_;
+    for (const Handler& handler : handlers) {
+        handler();
+    }
+}
+
 void Program::open(FormModel& form) {
     if (!isOpen(form)) {
         form.resetToDesign();
@@ -159,6 +180,18 @@ void Program::onLoad(const FormModel& form, Handler handler) {
 
 void Program::onUnload(const FormModel& form, Handler handler) {
     unloadHandlers_.emplace(&form, std::move(handler));
+}
+
+void Program::onOpenFile(FileTest takes, FileOpener open) {
+    fileOpeners_.append({std::move(takes), std::move(open)});
+}
+
+void Program::onOpenOtherFile(FileOpener open) {
+    otherFileOpener_ = std::move(open);
+}
+
+void Program::onListLoaded(Handler handler) {
+    listLoadedHandlers_.append(std::move(handler));
 }
 
 void Program::onEachEvent(Handler check) {

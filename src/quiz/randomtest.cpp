@@ -1,5 +1,5 @@
 #include "quiz/drawpool.h"
-#include "list/rangeprompt.h"
+#include "mainform/rangeprompt.h"
 #include "quiz/testruns.h"
 #include "program/program.h"
 

@@ -2,7 +2,7 @@
 
 #include "store/textmatch.h"
 #include "quiz/celebration.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 
 QString columnName(const ListStore& store, Direction direction) {

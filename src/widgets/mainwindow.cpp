@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "files/listloading.h"
 #include "formview.h"
 #include "pictures.h"
 #include "program/program.h"
@@ -154,5 +153,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     // The load's boxes open once the drop has ended, not inside the drag and drop.
-    QTimer::singleShot(0, this, [this, path = *path] { openListFile(program_, path); });
+    QTimer::singleShot(0, this, [this, path = *path] { program_.openFile(path); });
 }
