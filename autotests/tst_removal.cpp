@@ -1,5 +1,5 @@
-#include "store/liststore.h"
 #include "list/removing.h"
+#include "store/liststore.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "list/listhandlers.h"
 #include "mainform/mainform.h"
-#include "program/program.h"
 #include "mainform/rangeprompt.h"
+#include "program/program.h"
 #include "store/number.h"
 
 #include <algorithm>

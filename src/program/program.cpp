@@ -7,6 +7,11 @@ FormModel& Program::formOf(const ControlModel* control) {
                                        : static_cast<FormModel&>(main);
 }
 
+const FormModel& Program::formOf(const ControlModel* control) const {
+    return control->parent() == &flash ? static_cast<const FormModel&>(flash)
+                                       : static_cast<const FormModel&>(main);
+}
+
 bool Program::isOpen(const FormModel& form) const {
     return &form == &flash ? store.Flashopen : mainOpen_;
 }
@@ -19,9 +24,21 @@ void Program::setOpen(const FormModel& form, bool open) {
     }
 }
 
-QString Program::qualifiedName(const ControlModel* control) {
+QString Program::qualifiedName(const ControlModel* control) const {
     const FormModel& form = formOf(control);
     return &form == &main ? control->name() : form.name() + u'.' + control->name();
+}
+
+Program::NameInWindow Program::splitQualifiedName(QStringView name) const {
+    if (name.startsWith(flash.name()) && name.sliced(flash.name().size()).startsWith(u'.')) {
+        return {flash, name.sliced(flash.name().size() + 1)};
+    }
+    return {main, name};
+}
+
+ControlModel* Program::control(QStringView qualifiedName) const {
+    const NameInWindow name = splitQualifiedName(qualifiedName);
+    return name.form.find(name.rest);
 }
 
 IgnoredReason Program::refusal(const ControlModel* control) {

@@ -71,6 +71,21 @@ public:
 
     // The window a control belongs to.
     FormModel& formOf(const ControlModel* control);
+    const FormModel& formOf(const ControlModel* control) const;
+
+    // How a control is named in messages, in scripts and to the windows: bare on the main
+    // window ("cmdask"), after its window's name and a dot on the flash card window
+    // ("FlashCards.cmdnext").
+    QString qualifiedName(const ControlModel* control) const;
+    // The control a qualified name names, or null.
+    ControlModel* control(QStringView qualifiedName) const;
+    // The window a qualified name, or a longer name that starts with one
+    // ("FlashCards.lbldisplay.caption"), belongs to, and the rest of it after the window's part.
+    struct NameInWindow {
+        const FormModel& form;
+        QStringView rest;
+    };
+    NameInWindow splitQualifiedName(QStringView name) const;
 
     using Handler = std::function<void()>;
     void onClick(ControlModel* control, Handler handler);
@@ -88,8 +103,6 @@ public:
     void onEachEvent(Handler check);
 
 private:
-    // "cmdask" on the main window, "FlashCards.cmdnext" on the flash card window.
-    QString qualifiedName(const ControlModel* control);
     IgnoredReason refusal(const ControlModel* control);
     void setOpen(const FormModel& form, bool open);
     // Runs an event's handler with the checks of onEachEvent around it; the event is ignored

@@ -1,9 +1,9 @@
 #include "quiz/testflow.h"
 
-#include "store/textmatch.h"
-#include "quiz/celebration.h"
 #include "mainform/mainform.h"
 #include "program/program.h"
+#include "quiz/celebration.h"
+#include "store/textmatch.h"
 
 QString columnName(const ListStore& store, Direction direction) {
     return direction == Direction::Definitions ? store.Defname : store.Vocname;

@@ -357,10 +357,7 @@ void ScriptRunner::show(const QList<ScriptWord>& words) {
 }
 
 ControlModel* ScriptRunner::control(const QString& name) {
-    const QString flashPrefix = program_.flash.name() + u'.';
-    ControlModel* found = name.startsWith(flashPrefix)
-                              ? program_.flash.find(QStringView(name).sliced(flashPrefix.size()))
-                              : program_.main.find(name);
+    ControlModel* found = program_.control(name);
     if (!found) {
         fail(QStringLiteral("unknown name ") + name);
     }
