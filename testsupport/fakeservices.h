@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/importpreview.h"
 #include "program/services.h"
 
 #include <QList>
@@ -12,9 +13,10 @@
 
 // The services of the tests and benchmarks: the dialogs, Yes/No boxes and input boxes take
 // queued answers, and every box shown is recorded as a line ("message \"Saved!\"",
-// "message \"...\" title \"Error\"", "yesno \"...\"", "input \"...\"", "open", "save"). A box
-// with no queued answer is cancelled (No for a Yes/No box) and recorded as "unanswered ...",
-// unless the fake is told to take it: Yes, or OK on the text the input box proposes.
+// "message \"...\" title \"Error\"", "yesno \"...\"", "input \"...\"", "open", "save",
+// "preview \"FILE\""). A box with no queued answer is cancelled (No for a Yes/No box) and
+// recorded as "unanswered ...", unless the fake is told to take it: Yes, or OK on the text the
+// input box proposes.
 class FakeServices : public Services {
 public:
     std::deque<std::optional<QString>> files;  // answers of the Open and Save dialogs
@@ -33,6 +35,9 @@ public:
     double fraction = 0;                                // every random fraction drawn
     std::function<void()> onMessage;                    // runs while a message box is shown
     std::function<void(const QString& title)> onInput;  // runs while an input box is shown
+    // Runs while an import preview is shown: it may change the choices; its answer is OK or
+    // Cancel. Without it the preview is taken as it reads.
+    std::function<bool(ImportPreview& preview)> onPreview;
 
     // The messages shown, in order, as recorded.
     QStringList messages() const { return boxes.filter(QStringLiteral("message ")); }
@@ -79,6 +84,10 @@ public:
     }
     std::optional<QString> saveFile(const FileDialogSetup& setup) override {
         return dialog(QStringLiteral("save"), setup);
+    }
+    bool previewImport(ImportPreview& preview) override {
+        record(QStringLiteral("preview"), preview.fileName());
+        return onPreview ? onPreview(preview) : true;
     }
     QString currentDate() override { return date; }
     QString currentTime() override { return time; }

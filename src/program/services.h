@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ImportPreview;
+
 #include <optional>
 
 // How the Open and Save dialogs are set up before they are shown. The filter is pairs of
@@ -37,6 +39,11 @@ public:
     // The common file dialogs: the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileDialogSetup& setup) = 0;
     virtual std::optional<QString> saveFile(const FileDialogSetup& setup) = 0;
+
+    // The import preview of a file that is not a list file: the learner sees how it reads and
+    // may change the choices, which read it again; true for OK (import it as it reads then),
+    // false for Cancel.
+    virtual bool previewImport(ImportPreview& preview) = 0;
 
     // The current date in the system's short form and the time of day with seconds.
     virtual QString currentDate() = 0;

@@ -3,6 +3,7 @@
 #include "boxtext.h"
 #include "dialogfilter.h"
 #include "fieldlength.h"
+#include "importpreviewdialog.h"
 #include "localeclock.h"
 
 #include <QApplication>
@@ -116,6 +117,11 @@ std::optional<QString> QtServices::openFile(const FileDialogSetup& setup) {
 
 std::optional<QString> QtServices::saveFile(const FileDialogSetup& setup) {
     return runFileDialog(setup, QFileDialog::AcceptSave);
+}
+
+bool QtServices::previewImport(ImportPreview& preview) {
+    ImportPreviewDialog dialog(preview, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString QtServices::currentDate() {

@@ -15,6 +15,7 @@ public:
                                  const QString& defaultText = {}) override;
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
+    bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
     void seedRandomFromClock() override;
