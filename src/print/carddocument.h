@@ -7,10 +7,12 @@
 
 #include "print/pageframe.h"
 #include "print/printeddocument.h"
+#include "print/textblock.h"
 
 #include <QFont>
 #include <QStringList>
-#include <QTextOption>
+
+#include <memory>
 
 namespace print {
 
@@ -39,8 +41,8 @@ private:
 struct FittedText {
     QString text;
     double points;
-    QTextOption::WrapMode wrap;
     bool shortened;
+    std::shared_ptr<const TextBlock> block;  // the text laid out so, centred in the width
 };
 FittedText fitText(const QString& text, double width, double height, const QPaintDevice& device);
 

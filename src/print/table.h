@@ -9,9 +9,11 @@
 #include "print/textblock.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class QPaintDevice;
@@ -47,6 +49,8 @@ private:
     double columnWidth(int column) const;
     // The row's texts laid out in their cells: one block, or two.
     std::vector<TextBlock> rowBlocks(int row) const;
+    // The height of a text wrapped in a column of the width.
+    double textHeight(const QString& text, double columnWidth) const;
     int textColumns() const { return kind_ == Second::Text ? 2 : 1; }
     void startPage(double& used, double& capacity, double fullCapacity);
     void splitRow(int row, double& used, double& capacity, double fullCapacity);
@@ -60,6 +64,11 @@ private:
     QStringList second_;
     QFont body_;
     QFont header_;
+    QFontMetricsF bodyMetrics_;
+    // The advances of Latin letters, blanks and signs (U+0020 to U+024F) in the body font.
+    static constexpr char16_t kFirstOwnLetter = 0x20;
+    static constexpr char16_t kLastOwnLetter = 0x250;
+    std::array<double, kLastOwnLetter - kFirstOwnLetter> advances_;
     Second kind_;
     double padding_;
     double numberWidth_;
