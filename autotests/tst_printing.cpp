@@ -71,6 +71,7 @@ private slots:
     void listHasEveryEntryInOrderOnPagesOfTheSize_data();
     void listHasEveryEntryInOrderOnPagesOfTheSize();
     void listCarriesARowTallerThanAPageOver();
+    void listRowsNeverOverlap();
     void untitledListIsSaid();
     void examKeepsTheAnswersForTheKey_data();
     void examKeepsTheAnswersForTheKey();
@@ -145,6 +146,29 @@ void TestPrinting::listCarriesARowTallerThanAPageOver() {
     for (const QString& page : reader.pages()) {
         QVERIFY(page.contains("Bedeutungen"));
     }
+}
+
+void TestPrinting::listRowsNeverOverlap() {
+    // Texts of every length around one line of either column, in Latin and in other scripts:
+    // each row is as tall as its texts, measured or laid out.
+    PrintedList list = sampleList(0);
+    const QString latin = QStringLiteral("Avoid the wavy yellow fjords; “Tofu” is AWAY, L'Wy. ");
+    const QString greek = QStringLiteral("Ταχίστη αλώπηξ βαφής ψημένη γη, δρασκελίζει υπέρ ");
+    for (int length = 20; length <= 110; length += 2) {
+        list.words << latin.repeated(3).left(length / 2);
+        list.definitions << (length % 4 == 0 ? latin : greek).repeated(3).left(length);
+    }
+    const PopplerReader reader(pdfOf(list, {}, QPageSize(QPageSize::Letter)).bytes);
+    const QList<PdfWord> words = reader.words();
+    for (qsizetype a = 0; a < words.size(); ++a) {
+        for (qsizetype b = a + 1; b < words.size(); ++b) {
+            if (words[a].page == words[b].page) {
+                QVERIFY2(!words[a].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[b].box),
+                         qPrintable(words[a].text + u' ' + words[b].text));
+            }
+        }
+    }
+    QVERIFY(words.size() > 400);
 }
 
 void TestPrinting::untitledListIsSaid() {

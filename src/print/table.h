@@ -69,6 +69,7 @@ private:
     static constexpr char16_t kFirstOwnLetter = 0x20;
     static constexpr char16_t kLastOwnLetter = 0x250;
     std::array<double, kLastOwnLetter - kFirstOwnLetter> advances_;
+    double oneLine_;  // the height of a line of those letters
     Second kind_;
     double padding_;
     double numberWidth_;
