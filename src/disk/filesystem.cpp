@@ -165,6 +165,25 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
+FileFailure writeWholeFile(FileSystem& fileSystem, const QString& path, QByteArrayView bytes) {
+    std::unique_ptr<NewFile> file;
+    if (FileFailure failure = fileSystem.openNewFile(path, file)) {
+        return failure;
+    }
+    if (FileFailure failure = file->write(bytes)) {
+        return failure;
+    }
+    if (FileFailure failure = file->sync()) {
+        return failure;
+    }
+    return file->commit();
+}
+
+FileFailure syncFolderOfFile(FileSystem& fileSystem, const QString& path) {
+    const QFileInfo chosen(path);
+    return fileSystem.syncFolder(folderOf(chosen.isSymLink() ? chosen.canonicalFilePath() : path));
+}
+
 bool DiskFileSystem::exists(const QString& path) {
     return QFileInfo::exists(path);
 }

@@ -75,3 +75,10 @@ public:
 
 // The folder that holds path: "/a/b" for "/a/b/c.qlf".
 QString folderOf(const QString& path);
+
+// The whole file written and synced beside path, then put in its place in one step: until it
+// succeeds, path holds what it held.
+FileFailure writeWholeFile(FileSystem& fileSystem, const QString& path, QByteArrayView bytes);
+// The folder entry of a file put at path on disk: in the folder of the file a symbolic link at
+// path points to, which is the file replaced.
+FileFailure syncFolderOfFile(FileSystem& fileSystem, const QString& path);

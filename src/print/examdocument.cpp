@@ -100,15 +100,14 @@ double ExamDocument::paintHead(QPainter& painter) const {
         {QStringLiteral("Date:"), 0.53, 0.75, {}},
         {QStringLiteral("Score:"), 0.78, 1, score},
     };
-    painter.setFont(font);
     for (const auto& field : fields) {
         const double left = field.left * geometry_.width;
         double right = field.right * geometry_.width;
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, baseline), field.label);
+        drawTextLine(painter, QPointF(left, baseline), field.label, font, &device_);
         if (!field.after.isEmpty()) {
             const double width = metrics.horizontalAdvance(field.after);
-            painter.drawText(QPointF(right - width, baseline), field.after);
+            drawTextLine(painter, QPointF(right - width, baseline), field.after, font, &device_);
             right -= width + geometry_.mm(1);
         }
         painter.setPen(QPen(Qt::black, geometry_.pt(0.5)));
@@ -129,10 +128,10 @@ void ExamDocument::paintPage(QPainter& painter, int page) {
         const int keyPage = page - questions_.pageCount();
         double top = 0;
         if (keyPage == 0) {
-            painter.setFont(sansFont(kKeyTitlePoints, true));
+            const QFont font = sansFont(kKeyTitlePoints, true);
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(0, QFontMetricsF(painter.font(), &device_).ascent()),
-                             kAnswerKey);
+            drawTextLine(painter, QPointF(0, QFontMetricsF(font, &device_).ascent()), kAnswerKey,
+                         font, &device_);
             top = keyHeadHeight_;
         }
         key_.paintPage(painter, keyPage, top);

@@ -53,10 +53,9 @@ void PageFrame::drawFooter(QPainter& painter, int page, int pageCount) const {
     // A long title gives way to the page number.
     const QString title =
         metrics.elidedText(title_, Qt::ElideRight, geometry_.width - numberWidth - geometry_.mm(5));
-    painter.setFont(font);
     painter.setPen(QColor(80, 80, 80));
-    painter.drawText(QPointF(0, baseline), title);
-    painter.drawText(QPointF(geometry_.width - numberWidth, baseline), number);
+    drawTextLine(painter, QPointF(0, baseline), title, font, &device_);
+    drawTextLine(painter, QPointF(geometry_.width - numberWidth, baseline), number, font, &device_);
     painter.setPen(QPen(QColor(160, 160, 160), geometry_.pt(0.5)));
     const double rule = geometry_.height - footerHeight_ + geometry_.mm(1.5);
     painter.drawLine(QPointF(0, rule), QPointF(geometry_.width, rule));

@@ -183,10 +183,13 @@ void Table::paintPiece(QPainter& painter, const Piece& piece, double top) const 
     const bool whole = piece.endLine[0] < 0;
     painter.setPen(Qt::black);
     if (whole || (piece.firstLine[0] == 0 && piece.firstLine[1] == 0)) {
-        painter.setFont(body_);
-        painter.drawText(
-            QRectF(padding_, top + padding_, numberWidth_ - 2 * padding_, piece.height - padding_),
-            Qt::AlignRight | Qt::AlignTop, QString::number(piece.row + 1) + u'.');
+        // Right-aligned in its column, on the first line's baseline.
+        const QString number = QString::number(piece.row + 1) + u'.';
+        const double width = bodyMetrics_.horizontalAdvance(number);
+        drawTextLine(
+            painter,
+            QPointF(numberWidth_ - padding_ - width, top + padding_ + bodyMetrics_.ascent()),
+            number, body_, &device_);
     }
     for (int c = 0; c < int(blocks.size()); ++c) {
         const QPointF at(columnLeft(c) + padding_, top + padding_);

@@ -18,6 +18,17 @@ QString withLineSeparators(const QString& text) {
     return separated;
 }
 
+double drawTextLine(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
+                    const QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(int(text.size()));
+    layout.endLayout();
+    layout.draw(&painter, baseline - QPointF(0, line.ascent()));
+    return line.naturalTextWidth();
+}
+
 TextBlock::TextBlock(const QString& text, const QFont& font, double width,
                      const QPaintDevice* device, Qt::Alignment alignment,
                      QTextOption::WrapMode wrap)

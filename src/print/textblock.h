@@ -45,6 +45,12 @@ private:
     double height_ = 0;
 };
 
+// One line of text, its baseline at `baseline`, in the font sized for the device. (A painter's
+// own font is sized for the device it paints on, which for a preview is the screen's image.)
+// Gives the width drawn.
+double drawTextLine(QPainter& painter, QPointF baseline, const QString& text, const QFont& font,
+                    const QPaintDevice* device);
+
 // The text with its line breaks (CR LF, LF, CR) made the line separators a layout breaks at.
 QString withLineSeparators(const QString& text);
 

@@ -1,0 +1,143 @@
+#include "pagepreview.h"
+
+#include "print/pageframe.h"
+#include "print/printeddocument.h"
+
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGap = 12;  // around and between the pages, in pixels
+
+}  // namespace
+
+// The pages at the width of the view, painted as they are exposed and kept for a while.
+class PreviewPages : public QWidget {
+public:
+    PreviewPages(print::PrintedDocument& document, const QPageLayout& layout, int resolution)
+        : document_(document),
+          full_(layout.fullRectPixels(resolution)),
+          paint_(layout.paintRectPixels(resolution)),
+          images_(8) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    int painted() const { return painted_; }
+    int pageWidth() const { return std::max(100, width() - 2 * kGap); }
+    int pageHeight() const {
+        return int(std::lround(pageWidth() * full_.height() / double(full_.width())));
+    }
+    int pitch() const { return pageHeight() + kGap; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        images_.clear();
+        setMinimumHeight(kGap + document_.pageCount() * pitch());
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().color(QPalette::Dark));
+        const int first = std::max(0, (event->rect().top() - kGap) / pitch());
+        const int last = std::min(document_.pageCount() - 1, event->rect().bottom() / pitch());
+        for (int page = first; page <= last; ++page) {
+            const QPoint at(kGap, kGap + page * pitch());
+            painter.fillRect(QRect(at + QPoint(3, 3), QSize(pageWidth(), pageHeight())),
+                             QColor(0, 0, 0, 60));
+            painter.drawImage(at, pageImage(page));
+        }
+    }
+
+private:
+    const QImage& pageImage(int page) {
+        if (const QImage* cached = images_.object(page)) {
+            return *cached;
+        }
+        const qreal ratio = devicePixelRatioF();
+        auto* image = new QImage(QSize(pageWidth(), pageHeight()) * ratio, QImage::Format_RGB32);
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::white);
+        QPainter painter(image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const qreal scale = pageWidth() / double(full_.width());
+        painter.scale(scale, scale);
+        painter.translate(paint_.topLeft() - full_.topLeft());
+        document_.paintPage(painter, page);
+        painter.end();
+        ++painted_;
+        images_.insert(page, image);
+        return *images_.object(page);
+    }
+
+    print::PrintedDocument& document_;
+    QRect full_, paint_;
+    QCache<int, QImage> images_;
+    int painted_ = 0;
+};
+
+PagePreviewDialog::PagePreviewDialog(const print::PrintedList& list,
+                                     const print::PrintOptions& options, const QPageSize& size,
+                                     QWidget* parent)
+    : QDialog(parent),
+      sink_(std::make_unique<QBuffer>()),
+      scroll_(new QScrollArea),
+      pageNumber_(new QLabel) {
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setObjectName(QStringLiteral("printPreview"));
+    sink_->open(QIODevice::WriteOnly);
+    metrics_ = std::make_unique<QPdfWriter>(sink_.get());
+    print::setUpPages(*metrics_, size);
+    document_ = print::layOut(list, options, *metrics_);
+    pages_ = new PreviewPages(*document_, metrics_->pageLayout(), metrics_->resolution());
+    pages_->setObjectName(QStringLiteral("previewPages"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(pages_);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageNumber_->setObjectName(QStringLiteral("previewPageNumber"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(pageNumber_);
+    foot->addStretch();
+    foot->addWidget(buttons);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(scroll_);
+    column->addLayout(foot);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PagePreviewDialog::showPageNumber);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &PagePreviewDialog::showPageNumber);
+    resize(640, 860);
+    showPageNumber();
+}
+
+PagePreviewDialog::~PagePreviewDialog() = default;
+
+int PagePreviewDialog::pageCount() const {
+    return document_->pageCount();
+}
+
+int PagePreviewDialog::paintedPages() const {
+    return pages_->painted();
+}
+
+void PagePreviewDialog::showPageNumber() {
+    // The page that fills the middle of the view.
+    const int middle = scroll_->verticalScrollBar()->value() + scroll_->viewport()->height() / 2;
+    const int page = std::clamp(middle / std::max(1, pages_->pitch()), 0, pageCount() - 1);
+    pageNumber_->setText(print::pageNumberText(page, pageCount()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The print preview: the pages one under another, as wide as the window, each painted when it
+// first scrolls into view. Qt's QPrintPreviewDialog paints every page before it shows the first,
+// which for the largest list (6554 pages of cards) takes many seconds; this one lays the pages
+// out once and paints only those the user looks at.
+
+#include "print/printedlist.h"
+
+#include <QCache>
+#include <QDialog>
+#include <QImage>
+#include <QPageSize>
+
+#include <memory>
+
+class QBuffer;
+class QLabel;
+class QPdfWriter;
+class QScrollArea;
+
+namespace print {
+class PrintedDocument;
+}
+
+class PreviewPages;
+
+class PagePreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    PagePreviewDialog(const print::PrintedList& list, const print::PrintOptions& options,
+                      const QPageSize& size, QWidget* parent = nullptr);
+    ~PagePreviewDialog() override;
+
+    int pageCount() const;
+    // How many pages have been painted so far: those shown, not all.
+    int paintedPages() const;
+
+private:
+    void showPageNumber();
+
+    std::unique_ptr<QBuffer> sink_;
+    std::unique_ptr<QPdfWriter> metrics_;  // the pages' size and resolution, as printed
+    std::unique_ptr<print::PrintedDocument> document_;
+    QScrollArea* scroll_;
+    PreviewPages* pages_;
+    QLabel* pageNumber_;
+};
