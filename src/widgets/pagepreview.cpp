@@ -36,18 +36,20 @@ public:
 
     int painted() const { return painted_; }
     int pageWidth() const { return std::max(100, width() - 2 * kGap); }
-    int pageHeight() const {
-        return int(std::lround(pageWidth() * full_.height() / double(full_.width())));
-    }
+    int pageHeight() const { return pageHeightAt(pageWidth()); }
     int pitch() const { return pageHeight() + kGap; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        images_.clear();
-        setMinimumHeight(kGap + document_.pageCount() * pitch());
+    // As wide as the view, as tall as all the pages at that width.
+    void fitWidth(int width) {
+        const int pageHeight = pageHeightAt(std::max(100, width - 2 * kGap));
+        const QSize size(width, kGap + document_.pageCount() * (pageHeight + kGap));
+        if (size != this->size()) {
+            images_.clear();
+            setFixedSize(size);
+        }
     }
 
+protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), palette().color(QPalette::Dark));
@@ -62,6 +64,10 @@ protected:
     }
 
 private:
+    int pageHeightAt(int width) const {
+        return int(std::lround(width * full_.height() / double(full_.width())));
+    }
+
     const QImage& pageImage(int page) {
         if (const QImage* cached = images_.object(page)) {
             return *cached;
@@ -103,9 +109,11 @@ PagePreviewDialog::PagePreviewDialog(const print::PrintedList& list,
     document_ = print::layOut(list, options, *metrics_);
     pages_ = new PreviewPages(*document_, metrics_->pageLayout(), metrics_->resolution());
     pages_->setObjectName(QStringLiteral("previewPages"));
-    scroll_->setWidgetResizable(true);
     scroll_->setWidget(pages_);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always there, so that fitting the pages to the view's width does not make it come and go.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->viewport()->installEventFilter(this);
     pageNumber_->setObjectName(QStringLiteral("previewPageNumber"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -127,6 +135,14 @@ PagePreviewDialog::PagePreviewDialog(const print::PrintedList& list,
 
 PagePreviewDialog::~PagePreviewDialog() = default;
 
+bool PagePreviewDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        pages_->fitWidth(scroll_->viewport()->width());
+        showPageNumber();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 int PagePreviewDialog::pageCount() const {
     return document_->pageCount();
 }
@@ -136,8 +152,11 @@ int PagePreviewDialog::paintedPages() const {
 }
 
 void PagePreviewDialog::showPageNumber() {
-    // The page that fills the middle of the view.
-    const int middle = scroll_->verticalScrollBar()->value() + scroll_->viewport()->height() / 2;
-    const int page = std::clamp(middle / std::max(1, pages_->pitch()), 0, pageCount() - 1);
+    // The page in the middle of the view; the last one once the view has come to the end.
+    const QScrollBar* bar = scroll_->verticalScrollBar();
+    const int middle = bar->value() + scroll_->viewport()->height() / 2;
+    const int page = bar->maximum() > 0 && bar->value() == bar->maximum()
+                         ? pageCount() - 1
+                         : std::clamp(middle / std::max(1, pages_->pitch()), 0, pageCount() - 1);
     pageNumber_->setText(print::pageNumberText(page, pageCount()));
 }

@@ -36,6 +36,9 @@ public:
     // How many pages have been painted so far: those shown, not all.
     int paintedPages() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showPageNumber();
 

@@ -18,10 +18,20 @@
 
 namespace {
 
-// The papers offered for a PDF, the system's among them.
-const QPageSize::PageSizeId kPapers[] = {QPageSize::A4,        QPageSize::Letter, QPageSize::Legal,
-                                         QPageSize::A5,        QPageSize::A3,     QPageSize::B5,
-                                         QPageSize::Executive, QPageSize::Tabloid};
+// The papers offered for a PDF, the system's among them, by their short names.
+const struct {
+    QPageSize::PageSizeId id;
+    const char* name;
+} kPapers[] = {
+    {QPageSize::A4, "A4"},
+    {QPageSize::Letter, "Letter"},
+    {QPageSize::Legal, "Legal"},
+    {QPageSize::A5, "A5"},
+    {QPageSize::A3, "A3"},
+    {QPageSize::B5, "B5"},
+    {QPageSize::Executive, "Executive"},
+    {QPageSize::Tabloid, "Tabloid"},
+};
 
 // The printer's own paper where a real printer is chosen; none for printing to a file.
 std::optional<QPageSize> printersOwnPaper(const QPrinter& printer) {
@@ -43,8 +53,8 @@ std::optional<print::PaperChoice> QtPaperDialogs::choosePdfPaper(
     auto* papers = new QComboBox;
     papers->setObjectName(QStringLiteral("pdfPaperSize"));
     const QPageSize current = lastPaper_.value_or(proposed.size);
-    for (const QPageSize::PageSizeId id : kPapers) {
-        papers->addItem(QPageSize::name(id), int(id));
+    for (const auto& paper : kPapers) {
+        papers->addItem(QString::fromLatin1(paper.name), int(paper.id));
     }
     papers->setCurrentIndex(std::max(0, papers->findData(int(current.id()))));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
