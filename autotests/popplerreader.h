@@ -46,6 +46,10 @@ public:
                   << "UTF-8" << path_ << "-";
         return searchable(QString::fromUtf8(run("pdftotext", arguments)));
     }
+    // The whole text as pdftotext gives it.
+    QString rawText() const {
+        return QString::fromUtf8(run("pdftotext", {"-enc", "UTF-8", path_, "-"}));
+    }
     // Each page's text.
     QStringList pages() const {
         return text().split(u'\f', Qt::KeepEmptyParts).mid(0, pageCount());
@@ -92,8 +96,8 @@ public:
         return words;
     }
 
-    // pdftotext gives a ligature's glyph as the ligature ("ﬁ" for "fi"), and a CJK ideograph
-    // whose glyph the font shares with a Kangxi radical as the radical ("⽂" for "文"): the same
+    // pdftotext gives a CJK ideograph whose glyph the font shares with a Kangxi radical as the
+    // radical ("⽂" for "文"), and a ligature's glyph as the ligature ("ﬁ" for "fi"): the same
     // glyph, read back in compatibility composition (NFKC) as viewers search it. Only those
     // characters, so that the rest ("…") reads as written, and quickly.
     static QString searchable(const QString& text) {

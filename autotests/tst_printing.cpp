@@ -128,6 +128,8 @@ void TestPrinting::listHasEveryEntryInOrderOnPagesOfTheSize() {
         QVERIFY(pageText.contains("Week 12 words"));
     }
     QCOMPARE(reader.info("Title"), QStringLiteral("Week 12 words"));
+    // The letters as written, not joined into ligatures: "filler" reads and searches as such.
+    QVERIFY(reader.rawText().contains("d00001 filler filler"));
 }
 
 void TestPrinting::listCarriesARowTallerThanAPageOver() {

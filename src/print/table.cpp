@@ -71,11 +71,11 @@ std::vector<TextBlock> Table::rowBlocks(int row) const {
 
 double Table::textHeight(const QString& text, double columnWidth) const {
     const double width = columnWidth - 2 * padding_;
-    // Most texts of a list are single lines in the body font's own letters. For those, the sum
-    // of the letters' advances says that the text fits on one line without shaping it: kerning
-    // and rounding make a shaped line of WordNet's texts at most 3.5% longer than the sum, so a
-    // sum within 95% of the width is one line. The 32767 WordNet entries are paginated in
-    // 276 ms instead of 398 ms.
+    // Most texts of a list are single lines in the body font's own letters. The page fonts are
+    // set without shaping where the script needs none (printfonts.cpp), so such a line is as
+    // long as the sum of its letters' advances, and a sum within 95% of the width (a margin for
+    // rounding) is one line, known without laying the text out: the 32767 WordNet entries are
+    // paginated in 110 ms instead of 195 ms.
     double advances = 0;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
