@@ -149,7 +149,7 @@ void CardDocument::paintPage(QPainter& painter, int page) {
         painter.setPen(fold);
         painter.drawLine(QPointF(half, 0), QPointF(half, bottom));
     }
-    frame_.drawFooter(painter, page, pageCount());
+    frame_.drawFooter(painter, page, pageCount(), false);
 }
 
 }  // namespace print

@@ -44,7 +44,7 @@ void PageFrame::drawTitle(QPainter& painter, double top) const {
         .draw(painter, QPointF(0, top));
 }
 
-void PageFrame::drawFooter(QPainter& painter, int page, int pageCount) const {
+void PageFrame::drawFooter(QPainter& painter, int page, int pageCount, bool rule) const {
     const QFont font = sansFont(kFooterPoints);
     const QFontMetricsF metrics(font, &device_);
     const double baseline = geometry_.height - metrics.descent();
@@ -56,9 +56,11 @@ void PageFrame::drawFooter(QPainter& painter, int page, int pageCount) const {
     painter.setPen(QColor(80, 80, 80));
     drawTextLine(painter, QPointF(0, baseline), title, font, &device_);
     drawTextLine(painter, QPointF(geometry_.width - numberWidth, baseline), number, font, &device_);
-    painter.setPen(QPen(QColor(160, 160, 160), geometry_.pt(0.5)));
-    const double rule = geometry_.height - footerHeight_ + geometry_.mm(1.5);
-    painter.drawLine(QPointF(0, rule), QPointF(geometry_.width, rule));
+    if (rule) {
+        painter.setPen(QPen(QColor(160, 160, 160), geometry_.pt(0.5)));
+        const double y = geometry_.height - footerHeight_ + geometry_.mm(1.5);
+        painter.drawLine(QPointF(0, y), QPointF(geometry_.width, y));
+    }
 }
 
 }  // namespace print

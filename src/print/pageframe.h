@@ -38,8 +38,9 @@ public:
     const QString& title() const { return title_; }
 
     void drawTitle(QPainter& painter, double top) const;
-    // page from 0; m is the document's page count.
-    void drawFooter(QPainter& painter, int page, int pageCount) const;
+    // page from 0; m is the document's page count. The rule above it is left out where it would
+    // stand beside a cut line (the cards).
+    void drawFooter(QPainter& painter, int page, int pageCount, bool rule = true) const;
 
 private:
     const QPaintDevice& device_;
