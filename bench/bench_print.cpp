@@ -1,6 +1,6 @@
 // The printed pages of the 32767-entry list in each layout, made into a PDF, beside a floor that
 // paints the same texts and lines at the same places with QPainter on a QPdfWriter and no
-// layout logic; and the time to the preview's first page.
+// layout logic; and the time to the preview's first page, ours beside Qt's.
 //
 // The floor's texts and places are recorded off the layout's own painting by a paint engine
 // that keeps every text item (its text, font and baseline position) and every line and
@@ -9,14 +9,17 @@
 
 #include "print/pageframe.h"
 #include "print/printeddocument.h"
+#include "widgets/pagepreview.h"
 #include "wordnetlist.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextItem>
 
 #include <cstdio>
@@ -202,7 +205,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const PrintedList list = benchList();
     if (list.words.size() < 32767) {
@@ -232,26 +235,34 @@ int main(int argc, char* argv[]) {
                     floor, made / floor, double(pdf.bytes.size()) / 1e6);
     }
 
-    // The preview's first page: the layout worked out against the printer's metrics, then its
-    // first page painted at screen size.
-    std::printf(
-        "\nThe preview's first page (layout of the whole list, then page 1 painted "
-        "at 96 dpi), fastest of %d runs\n",
-        runs);
+    // The preview's first page: the dialog made (the whole list laid out against the printer's
+    // metrics) and shown with its first page painted; beside Qt's QPrintPreviewDialog, which
+    // paints every page before it shows one.
+    std::printf("\nThe preview shown with its first page painted, fastest of %d runs\n", runs);
+    std::printf("%-8s %12s %22s\n", "layout", "ours (ms)", "QPrintPreviewDialog (ms)");
     for (const auto& layout : layouts) {
-        const double first = fastest(runs, [&] {
-            QBuffer sink;
-            sink.open(QIODevice::WriteOnly);
-            QPdfWriter metrics(&sink);
-            setUpPages(metrics, QPageSize(QPageSize::A4));
-            const std::unique_ptr<PrintedDocument> document = layOut(list, layout.options, metrics);
-            QImage page(794, 1123, QImage::Format_RGB32);
-            page.fill(Qt::white);
-            QPainter painter(&page);
-            painter.scale(96.0 / metrics.logicalDpiX(), 96.0 / metrics.logicalDpiY());
-            document->paintPage(painter, 0);
+        const double ours = fastest(runs, [&] {
+            PagePreviewDialog preview(list, layout.options, QPageSize(QPageSize::A4));
+            preview.resize(640, 860);
+            preview.show();
+            QApplication::processEvents();
+            preview.grab();
         });
-        std::printf("%-8s %8.0f ms\n", layout.name, first);
+        // Qt's own once, on the largest layouts: it takes long.
+        const double qts = fastest(1, [&] {
+            QPrinter printer(QPrinter::HighResolution);
+            setUpPages(printer, QPageSize(QPageSize::A4));
+            QPrintPreviewDialog preview(&printer);
+            QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* on) {
+                const std::unique_ptr<PrintedDocument> document = layOut(list, layout.options, *on);
+                paintPages(*document, *on, 0, document->pageCount() - 1);
+            });
+            preview.resize(640, 860);
+            preview.show();
+            QApplication::processEvents();
+            preview.grab();
+        });
+        std::printf("%-8s %12.0f %22.0f\n", layout.name, ours, qts);
     }
     return 0;
 }

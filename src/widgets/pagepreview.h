@@ -2,8 +2,8 @@
 
 // The print preview: the pages one under another, as wide as the window, each painted when it
 // first scrolls into view. Qt's QPrintPreviewDialog paints every page before it shows the first,
-// which for the largest list (6554 pages of cards) takes many seconds; this one lays the pages
-// out once and paints only those the user looks at.
+// and keeps them all: 0.7 to 1 s for the largest list (bench_print); this one lays the pages out
+// once and paints only those the user looks at, the first within 120 ms.
 
 #include "print/printedlist.h"
 
