@@ -3,6 +3,7 @@
 #include "program/importpreview.h"
 #include "program/services.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ public:
     QString folder;
     QString date = QStringLiteral("3/14/2024");
     QString time = QStringLiteral("3:45:12 PM");
+    QDateTime moment = QDateTime(QDate(2024, 3, 14), QTime(15, 45, 12), Qt::UTC);
     double fraction = 0;                                // every random fraction drawn
     std::function<void()> onMessage;                    // runs while a message box is shown
     std::function<void(const QString& title)> onInput;  // runs while an input box is shown
@@ -91,6 +93,7 @@ public:
     }
     QString currentDate() override { return date; }
     QString currentTime() override { return time; }
+    QDateTime currentDateTime() override { return moment; }
     void seedRandomFromClock() override {}
     double randomFraction() override { return fraction; }
     QString programFolder() override { return folder; }

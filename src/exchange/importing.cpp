@@ -4,7 +4,7 @@
 #include "exchange/kvtmlreader.h"
 #include "exchange/tablefinishing.h"
 #include "exchange/textdecoding.h"
-#include "files/listfile.h"
+#include "disk/listfile.h"
 
 namespace exchange {
 

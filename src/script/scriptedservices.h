@@ -58,6 +58,7 @@ public:
     bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
+    QDateTime currentDateTime() override { return now(); }
     // The script's seed stays in force: a scripted run draws the same numbers every time.
     void seedRandomFromClock() override {}
     double randomFraction() override;

@@ -148,7 +148,10 @@ void ImportPreviewDialog::connectControls() {
     });
     connect(separator_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty()) {
+            // The text being typed stays as it is, even where it matches a named separator.
+            typingSeparator_ = true;
             preview_.setSeparator(text);
+            typingSeparator_ = false;
         }
     });
     connect(header_, &QCheckBox::clicked, this,
@@ -186,12 +189,10 @@ void ImportPreviewDialog::showChoices() {
     }
     encoding_->setCurrentIndex(encoding_->findText(encoding));
 
-    const int named = separator_->findData(reading.separator);
-    // The text being typed stays as it is; a separator read from the file is shown by its name.
-    if (!separator_->lineEdit()->hasFocus() || named >= 0) {
-        if (named >= 0) {
+    if (!typingSeparator_) {
+        if (const int named = separator_->findData(reading.separator); named >= 0) {
             separator_->setCurrentIndex(named);
-        } else if (separator_->currentText() != reading.separator) {
+        } else {
             separator_->setEditText(reading.separator);
         }
     }

@@ -40,4 +40,5 @@ private:
     QLabel* summary_ = nullptr;
     QLabel* warnings_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    bool typingSeparator_ = false;
 };
