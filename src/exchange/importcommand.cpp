@@ -79,13 +79,10 @@ SavedList listOf(const exchange::ImportedTable& table) {
     return list;
 }
 
+// The problem is a sentence of its own: "The file is empty."
 QString refusalText(const QString& path, const QString& problem) {
-    QString text =
-        QStringLiteral("The file ") + path + QStringLiteral(" cannot be imported: ") + problem;
-    if (!text.endsWith(u'.')) {
-        text += u'.';
-    }
-    return text + QStringLiteral(" The list you have is unchanged.");
+    return QStringLiteral("The file ") + path + QStringLiteral(" cannot be imported. ") + problem +
+           QStringLiteral(" The list you have is unchanged.");
 }
 
 }  // namespace
