@@ -4,10 +4,11 @@
 #include "commands/commands.h"
 #include "disk/listfile.h"
 #include "failingfilesystem.h"
-#include "fakeservices.h"
 #include "filefixtures.h"
-#include "mainform/mainform.h"
+#include "loadentries.h"
+#include "program/importpreview.h"
 #include "program/program.h"
+#include "testservices.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,30 +17,14 @@
 
 namespace {
 
-// A program on the fake services, its list the entries given, as after a load.
-struct TestProgram {
-    FakeServices services;
-    std::unique_ptr<Program> program;
+// The driver's services, keeping the last preview shown.
+class PreviewWatch : public TestServices {
+public:
+    ImportPreviewReading shown;
 
-    explicit TestProgram(std::shared_ptr<FileSystem> fileSystem = {},
-                         const QList<std::pair<QString, QString>>& entries = {}) {
-        program = std::make_unique<Program>(services);
-        installCommands(*program,
-                        fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>());
-        program->startUp();
-        if (!entries.isEmpty()) {
-            ListStore& store = program->store;
-            QStringList words;
-            QStringList definitions;
-            for (const auto& [word, definition] : entries) {
-                words << word;
-                definitions << definition;
-            }
-            store.Listsize = int(entries.size());
-            store.Wordlist = arrayOf(words);
-            store.Deflist = arrayOf(definitions);
-            enableListCommands(*program);
-        }
+    bool previewImport(ImportPreview& preview) override {
+        shown = preview.reading();
+        return TestServices::previewImport(preview);
     }
 };
 
@@ -66,25 +51,24 @@ void TestExchangeCommands::rowsBeyondTheLargestListAreLeftOutAndTold() {
         rows += "word " + QByteArray::number(k) + "\tdefinition " + QByteArray::number(k) + '\n';
     }
     put(path("long.tsv"), rows);
-    TestProgram test;
-    test.services.files.push_back(path("long.tsv"));
-    ImportPreviewReading shown;
-    test.services.onPreview = [&shown](ImportPreview& preview) {
-        shown = preview.reading();
-        return true;
-    };
-    QVERIFY(!test.program->click(test.program->main.mnuimport));
+    PreviewWatch services;
+    services.keepOnly([](QStringView line) { return line.startsWith(u"message "); });
+    Program program(services);
+    installCommands(program);
+    program.startUp();
+    services.file(path("long.tsv")).ok();
+    QCOMPARE(services.run([&] { return program.click(program.main.mnuimport); }), std::nullopt);
 
-    QCOMPARE(shown.rows, qsizetype(kMaxListsize));
-    QCOMPARE(shown.leftOut, qsizetype(40));
-    QCOMPARE(shown.firstRows.size(), qsizetype(ImportPreview::kShownRows));
+    QCOMPARE(services.shown.rows, qsizetype(kMaxListsize));
+    QCOMPARE(services.shown.leftOut, qsizetype(40));
+    QCOMPARE(services.shown.firstRows.size(), qsizetype(ImportPreview::kShownRows));
     using Row = std::pair<QString, QString>;
-    QCOMPARE(shown.firstRows.last(), Row("word 20", "definition 20"));
-    const ListStore& store = test.program->store;
+    QCOMPARE(services.shown.firstRows.last(), Row("word 20", "definition 20"));
+    const ListStore& store = program.store;
     QCOMPARE(store.Listsize, kMaxListsize);
     QCOMPARE(store.Wordlist[kMaxListsize], QStringLiteral("word %1").arg(kMaxListsize));
     QCOMPARE(store.Deflist[1], QStringLiteral("definition 1"));
-    QCOMPARE(test.services.messages(),
+    QCOMPARE(services.messages(),
              QStringList({"message \"Loaded!\"",
                           "message \"Only the first 32767 rows were imported, as a list holds "
                           "32767 entries at most: 40 more were left out.\""}));
@@ -97,17 +81,22 @@ void TestExchangeCommands::aFileBeyondTheSizeCapIsRefusedAsLoadListRefusesIt() {
     QVERIFY(huge.resize(kLargestListFile + 1));
     huge.close();
 
-    TestProgram test(nullptr, {{"perro", "dog"}});
-    test.services.files = {path("huge.csv"), path("huge.csv")};
-    QVERIFY(!test.program->click(test.program->main.mnuimport));
-    QVERIFY(!test.program->click(test.program->main.cmdload));
-    const QStringList messages = test.services.messages();
+    TestServices services;
+    Program program(services);
+    installCommands(program);
+    program.startUp();
+    QCOMPARE(loadEntries(program, {{"perro", "dog"}}), std::nullopt);
+    services.clearLines();
+    services.file(path("huge.csv")).file(path("huge.csv"));
+    QCOMPARE(services.run([&] { return program.click(program.main.mnuimport); }), std::nullopt);
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdload); }), std::nullopt);
+    const QStringList messages = services.messages();
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0], messages[1]);
     QVERIFY2(messages[0].contains("could not be read: it is larger than 256 MB"),
              qPrintable(messages[0]));
-    QCOMPARE(test.program->store.Listsize, 1);
-    QCOMPARE(test.program->store.Wordlist[1], QStringLiteral("perro"));
+    QCOMPARE(program.store.Listsize, 1);
+    QCOMPARE(program.store.Wordlist[1], QStringLiteral("perro"));
 }
 
 void TestExchangeCommands::aFailingExportLeavesTheFormerFile_data() {
@@ -138,13 +127,17 @@ void TestExchangeCommands::aFailingExportLeavesTheFormerFile() {
     const QString out = folder.filePath("out.tsv");
     put(out, former);
     auto fileSystem = std::make_shared<FailingFileSystem>();
-    TestProgram test(fileSystem, {{"perro", "dog"}});
-    test.services.files.push_back(out);
-    test.services.yesNoAnswers.push_back(true);
-    fileSystem->failAt = failAt;
-    QVERIFY(!test.program->click(test.program->main.mnuexport));
+    TestServices services;
+    Program program(services);
+    installCommands(program, fileSystem);
+    program.startUp();
+    QCOMPARE(loadEntries(program, {{"perro", "dog"}}), std::nullopt);
+    // Counted from the export's first operation on.
+    fileSystem->failAt = int(fileSystem->performed.size()) + failAt;
+    services.file(out).yes();
+    QCOMPARE(services.run([&] { return program.click(program.main.mnuexport); }), std::nullopt);
 
-    QCOMPARE(test.services.boxes.last(), message.arg(out));
+    QCOMPARE(services.lines().last(), message.arg(out));
     QCOMPARE(contentOf(out),
              std::optional<QByteArray>(replaced ? QByteArray("perro\tdog\n") : former));
     // Nothing else is left in the folder.

@@ -58,6 +58,28 @@ void TestLooks::commandCaptionsFitTheirButtons_data() {
     probe.close();
 }
 
+// The pixels where a button's painting with its caption differs from its painting without one:
+// the caption as painted.
+QRect paintedCaption(CommandButton& button) {
+    const QString caption = button.caption();
+    const QImage with = button.grab().toImage();
+    button.setCaption(QString());
+    const QImage without = button.grab().toImage();
+    button.setCaption(caption);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // In the button's own coordinates, whatever the screen's pixel ratio.
+    const qreal ratio = with.devicePixelRatio();
+    return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio)
+        .toAlignedRect();
+}
+
 void TestLooks::commandCaptionsFitTheirButtons() {
     QFETCH(QString, button);
     QFETCH(QString, caption);
@@ -67,22 +89,31 @@ void TestLooks::commandCaptionsFitTheirButtons() {
                           : static_cast<QWidget&>(shown_.window());
     auto* widget = window.findChild<CommandButton*>(formAndName[1]);
     QVERIFY(widget);
-    // The caption in the font and the wrapping it is painted with, inside the button's frame.
+    QCOMPARE(widget->caption(), caption);
+    // The caption is painted, and wholly inside the button's frame: a caption cut off by the
+    // button, or drawn over its frame, would paint there too.
     QStyleOptionButton option;
     option.initFrom(widget);
     const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
     const QRect inside = widget->rect().adjusted(frame, frame, -frame, -frame);
-    QCOMPARE(widget->captionArea(), inside);
-    const QFont font = widget->captionFont();
-    // Never shrunk beyond two points below the window's font.
-    QVERIFY2(font.pointSizeF() >= widget->font().pointSizeF() - 2, qPrintable(caption));
-    const QRect needed = QFontMetrics(font).boundingRect(inside, widget->captionFlags(), caption);
-    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3 inside %4x%5")
-                                                     .arg(caption)
-                                                     .arg(needed.width())
-                                                     .arg(needed.height())
-                                                     .arg(inside.width())
-                                                     .arg(inside.height())));
+    const QRect painted = paintedCaption(*widget);
+    QVERIFY2(!painted.isEmpty(), qPrintable(caption));
+    QVERIFY2(inside.contains(painted),
+             qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5 in %6x%7")
+                            .arg(caption)
+                            .arg(painted.x())
+                            .arg(painted.y())
+                            .arg(painted.width())
+                            .arg(painted.height())
+                            .arg(widget->width())
+                            .arg(widget->height())));
+    // Shrunk two points at most: in a font two points below the window's the caption's lines
+    // fit the button, so the fitting never needs to go further.
+    QFont smaller = widget->font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 2);
+    const QRect needed =
+        QFontMetrics(smaller).boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    QVERIFY2(inside.contains(needed), qPrintable(caption));
 }
 
 void TestLooks::optionCaptionsFitTheirButtons() {

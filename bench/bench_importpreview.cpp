@@ -38,20 +38,33 @@ void showDialog(ImportPreview& preview) {
     dialog.grab();
 }
 
+// The driver's services, but for the preview, which the measurement takes in hand.
+class PreviewServices : public TestServices {
+public:
+    std::function<void(ImportPreview&)> onPreview;
+
+    bool previewImport(ImportPreview& preview) override {
+        onPreview(preview);
+        return false;
+    }
+};
+
 Figures measure(const QString& path) {
     Figures figures;
-    BenchProgram bench;
+    PreviewServices services;
+    Program program(services);
+    installCommands(program);
+    program.startUp();
     // The preview is taken when it is asked for; the handler's work ends there.
     QElapsedTimer sinceClick;
     double handler = 1e300;
-    bench.services.onPreview = [&](ImportPreview&) {
+    services.onPreview = [&](ImportPreview&) {
         handler = std::min(handler, double(sinceClick.nsecsElapsed()) / 1e6);
-        return false;
     };
     for (int run = 0; run < kRuns; ++run) {
-        bench.services.files.push_back(path);
+        services.file(path);
         sinceClick.start();
-        bench.program.click(bench.program.main.mnuimport);
+        program.click(program.main.mnuimport);
     }
     figures.handlerMs = handler;
     QFile file(path);
@@ -60,7 +73,7 @@ Figures measure(const QString& path) {
         kRuns, [] {}, [&] { exchange::readImport(bytes, path, {}); });
 
     // The dialog on a preview made as the handler makes it.
-    bench.services.onPreview = [&](ImportPreview& preview) {
+    services.onPreview = [&](ImportPreview& preview) {
         figures.dialogMs = fastestMs(
             kRuns, [] {}, [&] { showDialog(preview); });
         ImportPreviewDialog dialog(preview);
@@ -73,10 +86,9 @@ Figures measure(const QString& path) {
                 swap->click();
                 dialog.grab();
             });
-        return false;
     };
-    bench.services.files.push_back(path);
-    bench.program.click(bench.program.main.mnuimport);
+    services.file(path);
+    program.click(program.main.mnuimport);
     return figures;
 }
 
