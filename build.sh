@@ -31,9 +31,15 @@ esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-dejavu-core wordnet-base
+          # the code page of an imported file that is not Unicode
+          libuchardet-dev pkg-config
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 case "$mode" in
+test | sanitize)
+    # KDE's own vocabulary files, which the import tests read as a real-world set
+    packages+=(kdeedu-kvtml-data)
+    ;;
 package)
     # the package's dependencies are read off the libraries; lintian checks the package
     packages+=(dpkg-dev file lintian)

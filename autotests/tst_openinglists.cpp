@@ -21,6 +21,10 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -43,6 +47,16 @@ void answerBoxes(ModalScript& script, qsizetype count) {
     }
 }
 
+// The command line of a start, from the bytes the system gives.
+StartRequest readArguments(QList<QByteArray> arguments) {
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return readCommandLine(int(arguments.size()), argv.data());
+}
+
 }  // namespace
 
 class TestOpeningLists : public QObject {
@@ -52,6 +66,7 @@ private slots:
     void cleanup();
     void startWithAFile_data();
     void startWithAFile();
+    void startWithANameThatIsNotUtf8();
     void dropOnTheWindow_data();
     void dropOnTheWindow();
     void dropWhileABoxWaitsIsRefused();
@@ -137,11 +152,11 @@ void TestOpeningLists::startWithAFile() {
     QFETCH(QStringList, boxes);
     QFETCH(bool, loaded);
     // As the file manager starts it, or a user in the list's folder: the name as given.
-    QStringList arguments = {"quillory"};
+    QList<QByteArray> arguments = {"quillory"};
     if (!file.isEmpty()) {
-        arguments << file;
+        arguments << QFile::encodeName(file);
     }
-    const StartRequest request = readCommandLine(arguments);
+    const StartRequest request = readArguments(arguments);
 
     ModalScript script;
     answerBoxes(script, boxes.size());
@@ -154,6 +169,26 @@ void TestOpeningLists::startWithAFile() {
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(!QApplication::activeModalWidget());
     verifyLoaded(loaded);
+}
+
+// A name written on a system of another code page: Qt's decoded name of it (with U+FFFD for the
+// byte that is not UTF-8) names no file, yet the list there loads.
+void TestOpeningLists::startWithANameThatIsNotUtf8() {
+    const QByteArray name = "caf\xE9.qlf";
+    QFile::remove(folder_.filePath("Spanish copy.qlf"));
+    QVERIFY(QFile::copy(folder_.filePath("Spanish.qlf"), folder_.filePath("Spanish copy.qlf")));
+    QCOMPARE(::rename("Spanish copy.qlf", name.constData()), 0);
+    QVERIFY(!QFile::exists(QFile::decodeName(name)));
+
+    const StartRequest request = readArguments({"quillory", name});
+    ModalScript script;
+    script.acknowledge();
+    script.start();
+    openRequestedList(shown_.program(), request);
+    QTRY_VERIFY(script.done());
+    QCOMPARE(script.seen(), QStringList({"message Loaded! | Quillory"}));
+    verifyLoaded(true);
+    QCOMPARE(::unlink(name.constData()), 0);
 }
 
 bool TestOpeningLists::drop(QWidget* target, QMimeData* data) {

@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class FileSystem;
 
@@ -38,8 +40,11 @@ QList<OutputKind> standardOutputKinds(const QDateTime& when);
 
 struct ConversionRequest {
     QString input, output;
-    ImportChoices choices;  // columns 0-based here; a list file INPUT ignores them all
-    bool force = false;     // an existing OUTPUT is replaced
+    ImportChoices choices;  // without the columns; a list file INPUT ignores them all
+    // The word's and the definition's column, counted from 1 as a spreadsheet shows them (a
+    // KVTML file's languages in their order).
+    std::optional<std::pair<int, int>> columns;
+    bool force = false;  // an existing OUTPUT is replaced
 };
 
 struct ConversionOutcome {

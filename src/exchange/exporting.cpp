@@ -95,26 +95,27 @@ ExportedFile writeCsv(const ExportedList& list) {
     return {utf8(text), {}};
 }
 
-bool xmlCharacter(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+bool fitsXml(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0x20 ? u < 0xD800 || (u >= 0xE000 && u < 0xFFFE)
+                     : u == u'\t' || u == u'\n' || u == u'\r';
 }
 
 // XML 1.0 cannot hold most control characters, lone surrogates, U+FFFE and U+FFFF; Qt's
 // writer would drop them silently. They are left out here, and counted.
 QString xmlText(const QString& text, qsizetype& leftOut) {
-    const auto fits = [](QChar c) {
-        return c.unicode() >= 0x20
-                   ? c.unicode() < 0xD800 || (c.unicode() >= 0xE000 && c.unicode() < 0xFFFE)
-                   : c == u'\t' || c == u'\n' || c == u'\r';
-    };
-    if (std::all_of(text.cbegin(), text.cend(), fits)) {
+    if (std::all_of(text.cbegin(), text.cend(), fitsXml)) {
         return text;
     }
     QString kept;
-    for (const char32_t c : text.toUcs4()) {
-        if (xmlCharacter(c)) {
-            kept += QString::fromUcs4(&c, 1);
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+        } else if (fitsXml(c)) {
+            kept += c;
         } else {
             ++leftOut;
         }

@@ -1,10 +1,10 @@
 #include "exchange/importing.h"
 
+#include "disk/listfile.h"
 #include "exchange/delimitedreader.h"
 #include "exchange/kvtmlreader.h"
 #include "exchange/tablefinishing.h"
 #include "exchange/textdecoding.h"
-#include "disk/listfile.h"
 
 namespace exchange {
 

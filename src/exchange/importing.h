@@ -49,7 +49,7 @@ struct ImportedTable {
     bool header = false;                // the first row named the columns (always false for KVTML)
     QStringList columnNames;            // every choosable column (KVTML: language), in file order;
                                         // unnamed ones as "Column 1", "Column 2", ...
-                              // (columns empty in every row and Anki's own are not choosable)
+    // (columns empty in every row and Anki's own are not choosable)
     QList<int> columnPositions;  // each choosable column's place in the file's rows, 0-based
     int wordColumn = 0, definitionColumn = 1;
     QString wordName, definitionName;  // for the store: from the file, else

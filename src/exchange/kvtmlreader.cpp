@@ -84,7 +84,9 @@ public:
 
     void parse() {
         if (!xml_.readNextStartElement() || xml_.name() != u"kvtml") {
-            fail(QStringLiteral("it is not a KVTML file"));
+            fail(xml_.hasError()
+                     ? QStringLiteral("%1 (line %2)").arg(xml_.errorString()).arg(xml_.lineNumber())
+                     : QStringLiteral("it is not a KVTML file"));
             return;
         }
         const bool version2 =
@@ -287,6 +289,11 @@ QString languageNameOf(const QString& locale) {
         !code.startsWith(QLocale::languageToCode(known.language()), Qt::CaseInsensitive)) {
         return QString();
     }
+    // Qt names a language by its most common territory's form of it: "American English" for
+    // "en", which a file that says only "en" does not mean.
+    if (!code.contains(u'_') && known.language() == QLocale::English) {
+        return QLocale::languageToString(QLocale::English);
+    }
     const QString native = known.nativeLanguageName();
     return native.isEmpty() ? QLocale::languageToString(known.language()) : native;
 }
@@ -314,7 +321,7 @@ QByteArray declaredEncoding(const QByteArray& bytes) {
 
 bool validUtf8(QByteArrayView bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    const QString decoded = utf8.decode(bytes);  // decode() converts only when its result is taken
     return !utf8.hasError();
 }
 

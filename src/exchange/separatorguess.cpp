@@ -75,6 +75,11 @@ QString guessSeparator(QStringView text) {
 
 bool isQuizletSemicolonForm(QStringView whole) {
     const QStringView text = whole.first(qMin(whole.size(), kSampleCharacters));
+    // Quizlet never quotes and writes no tab in this form: a text with either is a CSV or TSV
+    // whose texts hold semicolons.
+    if (text.contains(u'\t') || text.contains(u'"')) {
+        return false;
+    }
     qsizetype pieces = 0;
     for (const QStringView piece : text.tokenize(u';')) {
         if (piece.trimmed().isEmpty()) {
