@@ -99,6 +99,8 @@ void ImportPreviewDialog::buildControls() {
     rows_->setWordWrap(false);
     rows_->setTextElideMode(Qt::ElideRight);
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // One line a row, as a spreadsheet shows them.
+    rows_->verticalHeader()->setDefaultSectionSize(rows_->fontMetrics().height() + 6);
     rows_->setAccessibleName(QStringLiteral("The first rows as they will be imported"));
 
     summary_ = plainLabel(QString(), this);
@@ -229,6 +231,9 @@ void ImportPreviewDialog::showSummary() {
         summary_->setText(QStringLiteral("There are no rows to import."));
     } else {
         QString text = rowsText(reading.rows) + QStringLiteral(" will be imported.");
+        if (reading.rows > reading.firstRows.size()) {
+            text += QStringLiteral(" The first %1 are shown.").arg(reading.firstRows.size());
+        }
         if (reading.leftOut > 0) {
             text += u' ' + rowsText(reading.leftOut) +
                     QStringLiteral(
