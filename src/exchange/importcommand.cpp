@@ -31,6 +31,7 @@ exchange::ImportChoices exchangeChoices(const ImportPreviewChoices& choices) {
     exchange::ImportChoices fixed;
     fixed.encoding = choices.encoding;
     fixed.separator = choices.separator;
+    fixed.cardSeparator = choices.cardSeparator;
     fixed.header = choices.header;
     fixed.wordColumn = choices.wordColumn;
     fixed.definitionColumn = choices.definitionColumn;
@@ -44,6 +45,7 @@ ImportPreviewReading previewOf(const exchange::ImportedTable& table) {
     reading.encoding = table.encoding;
     reading.separator = table.separator;
     reading.separatorFromFile = table.separatorFromPrelude;
+    reading.cardSeparator = table.cardSeparator;
     reading.header = table.header;
     reading.columnNames = table.columnNames;
     reading.wordColumn = table.wordColumn;

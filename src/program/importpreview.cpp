@@ -23,6 +23,13 @@ void ImportPreview::setSeparator(const QString& separator) {
     reread();
 }
 
+void ImportPreview::setCardSeparator(const QString& cardSeparator) {
+    choices_.cardSeparator = cardSeparator;
+    choices_.wordColumn.reset();
+    choices_.definitionColumn.reset();
+    reread();
+}
+
 void ImportPreview::setHeader(bool header) {
     choices_.header = header;
     reread();

@@ -224,6 +224,9 @@ ScriptedServices::Answer ScriptRunner::choice(const QList<ScriptWord>& words) {
         if (answer.text.isEmpty()) {
             malformed(QStringLiteral("an empty ") + what);
         }
+    } else if (what == u"cards") {
+        // Empty for line ends.
+        answer.text = textWord(words, 2);
     } else if (what == u"header") {
         answer.text = bareWord(words, 2);
         if (answer.text != u"yes" && answer.text != u"no") {

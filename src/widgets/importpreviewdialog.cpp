@@ -82,6 +82,12 @@ void ImportPreviewDialog::buildControls() {
     separatorNote_ = plainLabel(QStringLiteral("(set by the file)"), this);
     separatorNote_->setObjectName(QStringLiteral("separatorNote"));
 
+    cards_ = new QComboBox(this);
+    cards_->setObjectName(QStringLiteral("cards"));
+    cards_->addItem(QStringLiteral("Each line"), QString());
+    cards_->addItem(QStringLiteral("A semicolon ;"), QStringLiteral(";"));
+    cards_->addItem(QStringLiteral("A blank line"), kCardsBetweenBlankLines);
+
     header_ = new QCheckBox(QStringLiteral("The first row names the columns"), this);
     header_->setObjectName(QStringLiteral("header"));
 
@@ -122,10 +128,11 @@ void ImportPreviewDialog::buildControls() {
     addRow(0, QStringLiteral("&Encoding:"), encoding_);
     addRow(1, QStringLiteral("Se&parator:"), separator_);
     choices->addWidget(separatorNote_, 1, 2);
-    choices->addWidget(header_, 2, 1, 1, 2);
-    addRow(3, QStringLiteral("&Word column:"), wordColumn_);
-    addRow(4, QStringLiteral("&Definition column:"), definitionColumn_);
-    choices->addWidget(swap_, 3, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    addRow(2, QStringLiteral("&Cards end at:"), cards_);
+    choices->addWidget(header_, 3, 1, 1, 2);
+    addRow(4, QStringLiteral("&Word column:"), wordColumn_);
+    addRow(5, QStringLiteral("&Definition column:"), definitionColumn_);
+    choices->addWidget(swap_, 4, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     choices->setColumnStretch(1, 1);
     choices->setColumnStretch(2, 1);
 
@@ -156,6 +163,8 @@ void ImportPreviewDialog::connectControls() {
             typingSeparator_ = false;
         }
     });
+    connect(cards_, &QComboBox::activated, this,
+            [this](int index) { preview_.setCardSeparator(cards_->itemData(index).toString()); });
     connect(header_, &QCheckBox::clicked, this,
             [this](bool checked) { preview_.setHeader(checked); });
     connect(wordColumn_, &QComboBox::activated, this,
@@ -177,12 +186,12 @@ void ImportPreviewDialog::showChoices() {
     const ImportPreviewReading& reading = preview_.reading();
     const QSignalBlocker blockEncoding(encoding_);
     const QSignalBlocker blockSeparator(separator_);
+    const QSignalBlocker blockCards(cards_);
     const QSignalBlocker blockWord(wordColumn_);
     const QSignalBlocker blockDefinition(definitionColumn_);
 
     // A vocabulary file is XML: its columns are its languages, nothing else is chosen.
-    for (QWidget* control : {static_cast<QWidget*>(encoding_), static_cast<QWidget*>(separator_),
-                             static_cast<QWidget*>(header_)}) {
+    for (QWidget* control : QList<QWidget*>{encoding_, separator_, cards_, header_}) {
         control->setEnabled(!reading.kvtml);
     }
     const QString encoding = QString::fromLatin1(reading.encoding);
@@ -199,6 +208,7 @@ void ImportPreviewDialog::showChoices() {
         }
     }
     separatorNote_->setVisible(reading.separatorFromFile && !reading.kvtml);
+    cards_->setCurrentIndex(std::max(0, cards_->findData(reading.cardSeparator)));
     header_->setChecked(reading.header);
 
     for (QComboBox* column : {wordColumn_, definitionColumn_}) {
