@@ -34,27 +34,6 @@ exchange::ExportedList storedList(const ListStore& store, const QString& path) {
     return list;
 }
 
-// The whole file written and synced beside its place, then put there in one step.
-FileFailure writeNewFile(FileSystem& fileSystem, const QString& path, const QByteArray& bytes) {
-    std::unique_ptr<NewFile> file;
-    if (FileFailure failure = fileSystem.openNewFile(path, file)) {
-        return failure;
-    }
-    if (FileFailure failure = file->write(bytes)) {
-        return failure;
-    }
-    if (FileFailure failure = file->sync()) {
-        return failure;
-    }
-    return file->commit();
-}
-
-// The folder that took the new file: a symbolic link's target is replaced in its own folder.
-QString placedFolder(const QString& path) {
-    const QFileInfo chosen(path);
-    return folderOf(chosen.isSymLink() ? chosen.canonicalFilePath() : path);
-}
-
 }  // namespace
 
 void exportList(Program& program, FileSystem& fileSystem) {
@@ -86,19 +65,21 @@ void exportList(Program& program, FileSystem& fileSystem) {
 
     const exchange::ExportedFile file = exchange::writeExport(
         *format, storedList(program.store, *path), services.currentDateTime());
-    if (FileFailure failure = writeNewFile(fileSystem, *path, file.bytes)) {
-        services.message(failed + QStringLiteral("the file could not be written (") + *failure +
-                             QStringLiteral("). Nothing was written.") +
-                             (replacing ? QStringLiteral(" The file is as it was.") : QString()),
-                         kErrorTitle);
-        return;
-    }
-    if (FileFailure failure = fileSystem.syncFolder(placedFolder(*path))) {
-        services.message(QStringLiteral("The list was exported to ") + *path +
-                             QStringLiteral(", but the system could not confirm that it is "
-                                            "safely on disk (") +
-                             *failure + QStringLiteral("). Please export again."),
-                         kErrorTitle);
+    if (const std::optional<WholeFileFailure> failure =
+            writeWholeFile(fileSystem, *path, file.bytes)) {
+        if (failure->placed) {
+            services.message(QStringLiteral("The list was exported to ") + *path +
+                                 QStringLiteral(", but the system could not confirm that it is "
+                                                "safely on disk (") +
+                                 failure->reason + QStringLiteral("). Please export again."),
+                             kErrorTitle);
+        } else {
+            services.message(
+                failed + QStringLiteral("the file could not be written (") + failure->reason +
+                    QStringLiteral("). Nothing was written.") +
+                    (replacing ? QStringLiteral(" The file is as it was.") : QString()),
+                kErrorTitle);
+        }
         return;
     }
     QString done = QStringLiteral("Exported!");
