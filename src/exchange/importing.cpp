@@ -71,7 +71,7 @@ ImportedTable readImport(const QByteArray& bytes, const QString& fileName,
         return table;
     }
     const DecodedText decoded = decodeImport(bytes, choices.encoding);
-    if (decoded.text.trimmed().isEmpty()) {
+    if (QStringView(decoded.text).trimmed().isEmpty()) {
         return problem(QStringLiteral("The file holds no text."));
     }
     if (looksBinary(decoded.text)) {

@@ -18,7 +18,7 @@ constexpr qsizetype kSampleCharacters = 64 * 1024;
 
 bool isBlank(const QStringList& record) {
     return std::all_of(record.cbegin(), record.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+                       [](const QString& field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 struct Shape {

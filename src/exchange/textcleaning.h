@@ -22,7 +22,7 @@ enum class HtmlMode {
     Detect,  // where a known tag or entity appears in the text
 };
 
-QString cleanText(QStringView raw, HtmlMode html, CleaningCounts& counts);
+QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts);
 
 // A known tag (<br>, <div>, <b>, ...), an entity (&amp;, &#233;) or Anki's [sound:...].
 bool looksLikeHtml(QStringView text);
