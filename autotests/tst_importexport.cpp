@@ -284,10 +284,15 @@ void TestImportExport::okIsOffWhileNothingWouldBeImported() {
 void TestImportExport::aDroppedCsvFileOpensThePreview() {
     put(path("animals.csv"), "word,meaning\r\nperro,dog\r\ngato,cat\r\n");
     QList<PreviewState> seen;
+    QStringList spoken;  // what a screen reader says of each choice
     ModalScript script;
     script
-        .then(onPreview([&seen](ImportPreviewDialog* dialog) {
+        .then(onPreview([&seen, &spoken](ImportPreviewDialog* dialog) {
             seen << stateOf(dialog);
+            for (const char* name :
+                 {"encoding", "separator", "cards", "wordColumn", "definitionColumn"}) {
+                spoken << dialog->findChild<QWidget*>(name)->accessibleName();
+            }
             pressOk(dialog);
         }))
         .acknowledge();
@@ -309,6 +314,8 @@ void TestImportExport::aDroppedCsvFileOpensThePreview() {
     QTest::qWait(50);
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QCOMPARE(seen.size(), 1);
+    QCOMPARE(spoken, QStringList({"Encoding", "Separator", "Cards end at", "Word column",
+                                  "Definition column"}));
     QCOMPARE(seen[0].separator, QStringLiteral("Comma ,"));
     QVERIFY(seen[0].header);
     QCOMPARE(seen[0].names, QStringList({"word", "meaning"}));
