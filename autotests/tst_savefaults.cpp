@@ -766,12 +766,15 @@ void TestSaveFaults::backupFolderIsFreeWhileAMessageWaits() {
     }
     const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
     QStringList lockedDuring;
+    int waited = 0;  // message boxes that waited
     const QStringList boxes = fixture.save(fileSystem, false, [&] {
+        ++waited;
         if (QFileInfo::exists(lockPath)) {
             lockedDuring << QStringLiteral("a message box");
         }
     });
     QVERIFY2(boxes.last().contains(message), qPrintable(boxes.join(" / ")));
+    QCOMPARE(waited, 1);
     QCOMPARE(lockedDuring, QStringList());
 }
 
