@@ -53,6 +53,7 @@ private slots:
     void refusals_data();
     void refusals();
     void largestList();
+    void controlCharactersAreDropped();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -346,6 +347,19 @@ void TestImporting::largestList() {
     QCOMPARE(table.leftOut, 250);
     QCOMPARE(table.words.back(), QStringLiteral("word 32767"));
     QCOMPARE(table.definitions.back(), QStringLiteral("definition 32767"));
+}
+
+// Found by the fuzzer: a control character stayed in a text, and the export of that text then
+// read as binary.
+void TestImporting::controlCharactersAreDropped() {
+    const ImportedTable table =
+        exchange::readImport(QByteArray("a\x01"
+                                        "b\tc\x1A\nd\x7F \x1F e\tf\n") +
+                                 QByteArray("a plain row\tand its definition\n").repeated(3),
+                             QStringLiteral("x.txt"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table).first(3),
+             QStringList({"ab\tc", "d e\tf", "a plain row\tand its definition"}));
 }
 
 void TestImporting::listFilesAreKnown_data() {
