@@ -54,6 +54,7 @@ private slots:
     void refusals();
     void largestList();
     void controlCharactersAreDropped();
+    void loneSurrogatesAreReplaced();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -360,6 +361,19 @@ void TestImporting::controlCharactersAreDropped() {
     QCOMPARE(table.problem, QString());
     QCOMPARE(rowsOf(table).first(3),
              QStringList({"ab\tc", "d e\tf", "a plain row\tand its definition"}));
+}
+
+// Found by the fuzzer: half a UTF-16 pair stayed in a text, which UTF-8 cannot hold, so its
+// export read back differently. It is U+FFFD.
+void TestImporting::loneSurrogatesAreReplaced() {
+    const QString text = QStringLiteral("word\tdefinition\nhalf") + QChar(0xD800) +
+                         QStringLiteral(" pair\tx") + QChar(0xDC00) + QStringLiteral("\n");
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE") +
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const ImportedTable table = exchange::readImport(utf16, QStringLiteral("x.txt"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table), QStringList({QStringLiteral("half\uFFFD pair\tx\uFFFD")}));
 }
 
 void TestImporting::listFilesAreKnown_data() {

@@ -145,6 +145,19 @@ QString htmlToText(QStringView html, CleaningCounts& counts) {
     return decodeEntities(out);
 }
 
+// Half of a UTF-16 pair without its other half (a UTF-16 file cut or damaged) is no character:
+// UTF-8 cannot hold it, and the file would not read back the same. It becomes U+FFFD.
+void replaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+}
+
 bool hasLineBreak(QStringView text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
@@ -242,6 +255,7 @@ QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts) {
     // Control characters other than whitespace show as nothing or as boxes, and no one can type
     // them in an answer.
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
+    replaceLoneSurrogates(text);
     text = text.simplified();
     return text.normalized(QString::NormalizationForm_C);
 }
