@@ -5,6 +5,7 @@
 // and the largest list.
 
 #include "exchange/importing.h"
+#include "importedtable.h"
 
 #include <QFile>
 #include <QTest>
@@ -20,23 +21,6 @@ QByteArray fixture(const QString& name) {
         qFatal("missing fixture %s", qPrintable(name));
     }
     return file.readAll();
-}
-
-// "word\tdefinition" for each row, the easiest form to read in a table.
-QStringList rowsOf(const ImportedTable& table) {
-    QStringList rows;
-    for (qsizetype i = 0; i < table.words.size(); ++i) {
-        rows.append(table.words[i] + u'\t' + table.definitions.value(i));
-    }
-    return rows;
-}
-
-QStringList warningsOf(const ImportedTable& table) {
-    QStringList texts;
-    for (const exchange::ImportWarning& warning : table.warnings) {
-        texts.append(warning.text);
-    }
-    return texts;
 }
 
 }  // namespace
