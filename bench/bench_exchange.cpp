@@ -33,12 +33,15 @@ struct Rows {
     QStringList words, definitions;
 };
 
-// The fastest of kRounds runs of each, taking turns.
+// The fastest of kRounds runs of each, taking turns; before each run, untimed, clear(isFloor)
+// drops what that side's run before made, so that no run pays for freeing an earlier result.
 std::pair<double, double> fastestInTurns(const std::function<void()>& contender,
-                                         const std::function<void()>& floor) {
+                                         const std::function<void()>& floor,
+                                         const std::function<void(bool)>& clear) {
     double best = 1e300, bestFloor = 1e300;
     for (int round = 0; round < kRounds; ++round) {
         for (const bool isFloor : {false, true}) {
+            clear(isFloor);
             QElapsedTimer timer;
             timer.start();
             (isFloor ? floor : contender)();
@@ -236,7 +239,14 @@ int main(int argc, char** argv) {
         Rows floorRows;
         const auto [ms, floorMs] = fastestInTurns(
             [&, path = path] { table = exchange::readImport(readAll(path), path, {}); },
-            [&, path = path, plain = plain] { floorRows = plain(path); });
+            [&, path = path, plain = plain] { floorRows = plain(path); },
+            [&](bool isFloor) {
+                if (isFloor) {
+                    floorRows = {};
+                } else {
+                    table = {};
+                }
+            });
         if (table.words != list.words || floorRows.words != list.words ||
             table.definitions != list.definitions || floorRows.definitions != list.definitions) {
             std::fprintf(stderr, "%s: the rows differ from the list\n", name);
@@ -251,7 +261,8 @@ int main(int argc, char** argv) {
         QByteArray bytes, floorBytes;
         const auto [ms, floorMs] = fastestInTurns(
             [&, format = format] { bytes = exchange::writeExport(format, list, when).bytes; },
-            [&, format = format] { floorBytes = plainExport(format, list, when); });
+            [&, format = format] { floorBytes = plainExport(format, list, when); },
+            [&](bool isFloor) { (isFloor ? floorBytes : bytes).clear(); });
         if (bytes != floorBytes) {
             std::fprintf(stderr, "%s: the bytes differ from the floor's\n", name);
             return 1;

@@ -189,6 +189,8 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     cleaning = {};
 
     TableRows rows;
+    rows.words.reserve(records.size());
+    rows.definitions.reserve(records.size());
     const bool mnemosyneDefaults = mnemosyne && !choices.definitionColumn;
     for (const QStringList& record : std::as_const(records)) {
         int place = definitionPlace;

@@ -21,7 +21,7 @@ bool looksBinary(QStringView text) {
         }
         controls += c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
     }
-    return controls * 100 > sample.size();
+    return controls * 20 > sample.size();
 }
 
 // The start of an XML document: a declaration, a DOCTYPE or a kvtml element, in any encoding

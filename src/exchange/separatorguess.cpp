@@ -13,7 +13,7 @@ namespace exchange {
 namespace {
 
 // Enough records to see a file's shape; the guess need not read a large file whole.
-constexpr qsizetype kSampleRecords = 500;
+constexpr qsizetype kSampleRecords = 200;
 constexpr qsizetype kSampleCharacters = 64 * 1024;
 
 bool isBlank(const QStringList& record) {

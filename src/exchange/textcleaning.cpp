@@ -145,6 +145,19 @@ QString htmlToText(QStringView html, CleaningCounts& counts) {
     return decodeEntities(out);
 }
 
+// Half of a UTF-16 pair without its other half (a UTF-16 file cut or damaged) is no character:
+// UTF-8 cannot hold it, and the file would not read back the same. It becomes U+FFFD.
+void replaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+}
+
 bool hasLineBreak(QStringView text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
@@ -173,11 +186,10 @@ namespace {
 
 // Most texts need nothing done: no blank at either end, no run of blanks, no whitespace but the
 // space, nothing that could be HTML, and no character from U+0300 on (below it every text is in
-// composed form). Telling so in one pass, and then sharing the text, makes the cleaning of a
-// large list about five times faster than cleaning every text (13 ms of a 27 ms import of
-// 32767 WordNet entries).
-// For each ASCII character: 0 nothing to do, 1 a space (work if it doubles another), 2 work (a
-// control character, or what may begin HTML where HTML is looked for).
+// composed form), and no control character. Telling so in one pass and sharing the text took the
+// cleaning of the 65534 texts of 32767 WordNet entries from 14 ms to 4 ms (bench_exchange). For
+// each ASCII character: 0 nothing to do, 1 a space (work if it doubles another), 2 work (a control
+// character, or what may begin HTML where HTML is looked for).
 using Kinds = std::array<quint8, 128>;
 
 Kinds asciiKinds(bool html) {
@@ -203,13 +215,12 @@ bool needsCleaning(const QString& text, HtmlMode html) {
     if (*c == u' ' || end[-1] == u' ') {
         return true;
     }
-    // Without a branch per character, for speed: 4.8 ms with one, 2.0 ms without, for the 65534
-    // texts of 32767 WordNet entries.
+    // Without a branch per character: 3.9 ms instead of 4.8 ms for those 65534 texts.
     unsigned work = 0, previousSpace = 0;
     for (; c != end; ++c) {
         const char16_t u = *c;
         if (u >= 0x80) {
-            if (u >= 0x300 || QChar::isSpace(u)) {
+            if (u >= 0x300 || u < 0xA0 || QChar::isSpace(u)) {
                 return true;
             }
             previousSpace = 0;
@@ -241,6 +252,10 @@ QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts) {
     if (hasLineBreak(QStringView(text).trimmed())) {
         ++counts.lineBreaks;
     }
+    // Control characters other than whitespace show as nothing or as boxes, and no one can type
+    // them in an answer.
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
+    replaceLoneSurrogates(text);
     text = text.simplified();
     return text.normalized(QString::NormalizationForm_C);
 }
