@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/commands.h"
-#include "mainform/mainform.h"
+#include "loadentries.h"
 #include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
@@ -36,27 +36,33 @@ class ShownMainWindow {
 public:
     using Entry = std::pair<QString, QString>;  // a word and its definition
 
-    // Starts the program, gives it the entries as its list (with the list commands enabled, as
-    // after entering or loading a list) and shows the main window. False if the window did not
-    // show.
+    // Starts the program, shows the main window and loads the entries as a list, as a learner
+    // loads one (Load List's own event, its "Loaded!" answered with OK). False if the window did
+    // not show or the load did not go so.
     bool open(const QList<Entry>& entries = {}) {
         program_ = std::make_unique<Program>(services_);
         installCommands(*program_);
         program_->startUp();
-        if (!entries.isEmpty()) {
-            ListStore& store = program_->store;
-            store.Listsize = int(entries.size());
-            store.Wordlist.resizeClearing(store.Listsize);
-            store.Deflist.resizeClearing(store.Listsize);
-            for (int k = 1; k <= store.Listsize; ++k) {
-                store.Wordlist.set(k, entries[k - 1].first);
-                store.Deflist.set(k, entries[k - 1].second);
-            }
-            enableListCommands(*program_);
-        }
         window_ = std::make_unique<MainWindow>(*program_);
         window_->show();
-        return QTest::qWaitForWindowExposed(window_.get());
+        if (!QTest::qWaitForWindowExposed(window_.get())) {
+            return false;
+        }
+        if (entries.isEmpty()) {
+            return true;
+        }
+        ModalScript script;
+        script.acknowledge();
+        script.start();
+        const IgnoredReason ignored = loadEntries(*program_, entries);
+        const QStringList seen = script.seen() + script.faults();
+        if (ignored || seen != QStringList{QStringLiteral("message Loaded! | Quillory")}) {
+            qWarning("the list did not load: %s", qPrintable(ignored.value_or(seen.join(" / "))));
+            return false;
+        }
+        // The box has gone: the window is active again, as it is once a learner closes the box.
+        window_->activateWindow();
+        return QTest::qWaitForWindowActive(window_.get());
     }
 
     // Closes any box a failed test left open, then the window and the program.

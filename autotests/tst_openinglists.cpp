@@ -1,6 +1,7 @@
 // Lists opened the way a desktop opens them: named on the command line, as the file manager
-// starts the program, and dropped on the main window. Both load as Load List does once its Open
-// dialog has given a path: the same boxes, the same refusals, the same window afterwards.
+// starts the program, and dropped on the main window. A list file loads as Load List does once
+// its Open dialog has given a path: the same boxes, the same refusals, the same window
+// afterwards; any other file opens the import preview.
 
 #include "commandline.h"
 #include "filefixtures.h"
@@ -32,6 +33,19 @@ const QByteArray kSpanishList =
     "\"Quillory Program by Fenwarro\"\r\n2\r\n"
     "\"Meanings\",\"Words\",\"What does this mean:\",\"Which word means\"\r\n"
     "\"perro\",\"dog\"\r\n\"gato\",\"cat\"\r\n";
+
+// OK on each message box; Cancel on the import preview of a file that is not a list.
+void answerBoxes(ModalScript& script, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i) {
+        script.then([](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                message->button(QMessageBox::Ok)->click();
+            } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
+                dialog->reject();
+            }
+        });
+    }
+}
 
 // The command line of a start, from the bytes the system gives.
 StartRequest readArguments(QList<QByteArray> arguments) {
@@ -113,8 +127,8 @@ void TestOpeningLists::addOutcomes() {
     const QStringList loadedBox = {"message Loaded! | Quillory"};
     QTest::newRow("list file") << "Spanish.qlf" << loadedBox << true;
     QTest::newRow("list without extension") << "Spanish list" << loadedBox << true;
-    QTest::newRow("not a list") << "notes.txt"
-                                << QStringList({"message Not a valid saved list | Error"}) << false;
+    QTest::newRow("not a list: the import preview, cancelled")
+        << "notes.txt" << QStringList({"ImportPreviewDialog  | Import List"}) << false;
     QTest::newRow("list cut short")
         << "short.qlf"
         << QStringList({"message The file %1/short.qlf is not a complete saved list: it ends "
@@ -145,9 +159,7 @@ void TestOpeningLists::startWithAFile() {
     const StartRequest request = readArguments(arguments);
 
     ModalScript script;
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        script.acknowledge();
-    }
+    answerBoxes(script, boxes.size());
     script.start();
     openRequestedList(shown_.program(), request);
     // The load runs from the event loop, once the window shows.
@@ -217,9 +229,7 @@ void TestOpeningLists::dropOnTheWindow() {
     }
 
     ModalScript script;
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        script.acknowledge();
-    }
+    answerBoxes(script, boxes.size());
     script.start();
     // Dropped on the display area, the largest part of the window.
     auto* text1 = qobject_cast<QPlainTextEdit*>(

@@ -68,26 +68,6 @@ const OutputKind* kindFor(const QList<OutputKind>& kinds, const QString& path) {
     return nullptr;
 }
 
-// The whole file or nothing: written beside its place, synced, renamed over it, and the folder
-// synced, as Save List writes a list.
-FileFailure writeSafely(FileSystem& fileSystem, const QString& path, const QByteArray& bytes) {
-    std::unique_ptr<NewFile> file;
-    if (FileFailure failure = fileSystem.openNewFile(path, file)) {
-        return failure;
-    }
-    if (FileFailure failure = file->write(bytes)) {
-        return failure;
-    }
-    if (FileFailure failure = file->sync()) {
-        return failure;
-    }
-    if (FileFailure failure = file->commit()) {
-        return failure;
-    }
-    const QFileInfo chosen(path);
-    return fileSystem.syncFolder(folderOf(chosen.isSymLink() ? chosen.canonicalFilePath() : path));
-}
-
 struct Reading {
     QString failure;
     ConvertedList list;
@@ -221,10 +201,17 @@ ConversionOutcome convert(const ConversionRequest& request, const QList<OutputKi
     for (const ImportWarning& warning : file.warnings) {
         outcome.warnings.append(warning.text);
     }
-    if (FileFailure failure = writeSafely(fileSystem, request.output, file.bytes)) {
-        outcome.failure = QStringLiteral("The output ") + request.output +
-                          QStringLiteral(" could not be written: ") + *failure +
-                          QStringLiteral("; it is as it was.");
+    if (const std::optional<WholeFileFailure> failure =
+            writeWholeFile(fileSystem, request.output, file.bytes)) {
+        outcome.failure = failure->placed
+                              ? QStringLiteral("The output ") + request.output +
+                                    QStringLiteral(
+                                        " was written, but the system could not confirm that it "
+                                        "is safely on disk: ") +
+                                    failure->reason + u'.'
+                              : QStringLiteral("The output ") + request.output +
+                                    QStringLiteral(" could not be written: ") + failure->reason +
+                                    QStringLiteral("; it is as it was.");
     }
     return outcome;
 }

@@ -15,7 +15,7 @@ namespace {
 
 bool isBlank(const QStringList& record) {
     return std::all_of(record.cbegin(), record.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+                       [](const QString& field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 // Anki's comments: lines after its header that start with #.
@@ -53,20 +53,25 @@ bool isMnemosyne(const Records& records) {
     return two && more;
 }
 
+qsizetype widest(const Records& records) {
+    qsizetype width = 0;
+    for (const QStringList& record : records) {
+        width = qMax(width, record.size());
+    }
+    return width;
+}
+
 struct Layout {
     QList<int> positions;   // the choosable columns' places in the rows
     QStringList fileNames;  // names from #columns:, by place
 };
 
 Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) {
-    qsizetype width = 0;
-    for (const QStringList& record : records) {
-        width = qMax(width, record.size());
-    }
+    const qsizetype width = widest(records);
     QList<bool> filled(width, false);
     for (const QStringList& record : records) {
         for (qsizetype i = 0; i < record.size(); ++i) {
-            filled[i] = filled[i] || !record[i].trimmed().isEmpty();
+            filled[i] = filled[i] || !QStringView(record[i]).trimmed().isEmpty();
         }
     }
     Layout layout;
@@ -120,16 +125,17 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     } else if (prelude.kwordquiz) {
         records = splitRecords(body, table.separator, Quoting::None, splitCounts);
     } else {
-        if (table.separator == u"\t" && !prelude.anki) {
+        records = splitRecords(body, table.separator, Quoting::Rfc4180, splitCounts);
+        // Read without quotes, rows of 3 or 4 among rows of 2 are Mnemosyne's, unless quotes
+        // account for them (a TSV whose quoted texts hold tabs).
+        if (table.separator == u"\t" && !prelude.anki && widest(records) > 2) {
             SplitCounts unused;
             Records plain = splitRecords(body, table.separator, Quoting::None, unused);
             if (isMnemosyne(plain)) {
                 records = std::move(plain);
+                splitCounts = {};
                 mnemosyne = true;
             }
-        }
-        if (!mnemosyne) {
-            records = splitRecords(body, table.separator, Quoting::Rfc4180, splitCounts);
         }
     }
     records.removeIf(isBlank);
@@ -183,6 +189,8 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     cleaning = {};
 
     TableRows rows;
+    rows.words.reserve(records.size());
+    rows.definitions.reserve(records.size());
     const bool mnemosyneDefaults = mnemosyne && !choices.definitionColumn;
     for (const QStringList& record : std::as_const(records)) {
         int place = definitionPlace;

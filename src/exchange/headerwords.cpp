@@ -31,20 +31,17 @@ QSet<QString> buildNames() {
                                  u"翻译"}) {
         names.insert(QString::fromUtf16(word));
     }
-    for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language) {
-        const auto code = QLocale::Language(language);
-        if (code == QLocale::C) {
+    // Every language in English, and in itself in each of its territories' forms ("Deutsch",
+    // "British English", "español de México").
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        if (locale.language() == QLocale::C) {
             continue;
         }
-        const QString english = QLocale::languageToString(code);
-        if (!english.isEmpty()) {
-            names.insert(english.toCaseFolded());
-        }
-        const QLocale locale(code);
-        if (locale.language() == code) {
-            const QString native = locale.nativeLanguageName();
-            if (!native.isEmpty()) {
-                names.insert(native.toCaseFolded());
+        for (const QString& name :
+             {QLocale::languageToString(locale.language()), locale.nativeLanguageName()}) {
+            if (!name.isEmpty()) {
+                names.insert(name.toCaseFolded());
             }
         }
     }

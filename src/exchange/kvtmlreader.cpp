@@ -84,7 +84,9 @@ public:
 
     void parse() {
         if (!xml_.readNextStartElement() || xml_.name() != u"kvtml") {
-            fail(QStringLiteral("it is not a KVTML file"));
+            fail(xml_.hasError()
+                     ? QStringLiteral("%1 (line %2)").arg(xml_.errorString()).arg(xml_.lineNumber())
+                     : QStringLiteral("it is not a KVTML file"));
             return;
         }
         const bool version2 =
@@ -287,19 +289,24 @@ QString languageNameOf(const QString& locale) {
         !code.startsWith(QLocale::languageToCode(known.language()), Qt::CaseInsensitive)) {
         return QString();
     }
+    // Qt names a language by its most common territory's form of it: "American English" for
+    // "en", which a file that says only "en" does not mean.
+    if (!code.contains(u'_') && known.language() == QLocale::English) {
+        return QLocale::languageToString(QLocale::English);
+    }
     const QString native = known.nativeLanguageName();
     return native.isEmpty() ? QLocale::languageToString(known.language()) : native;
 }
 
 bool languageHasText(const QList<Entry>& entries, int language) {
     return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !entry.texts.value(language).trimmed().isEmpty();
+        return !QStringView(entry.texts.value(language)).trimmed().isEmpty();
     });
 }
 
 bool languageHasComments(const QList<Entry>& entries, int language) {
     return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !entry.comments.value(language).trimmed().isEmpty();
+        return !QStringView(entry.comments.value(language)).trimmed().isEmpty();
     });
 }
 
@@ -314,7 +321,7 @@ QByteArray declaredEncoding(const QByteArray& bytes) {
 
 bool validUtf8(QByteArrayView bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    const QString decoded = utf8.decode(bytes);  // decode() converts only when its result is taken
     return !utf8.hasError();
 }
 
@@ -362,14 +369,18 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
         return table;
     }
 
-    // The languages that hold any text are the columns; a single one is paired with its comments.
-    QList<int> withText;
+    // The columns are the languages that hold any text or that the file names (a named column
+    // may be empty in every entry); a single one whose entries carry comments, as KDE's own word
+    // lists do, is paired with its comments.
+    QList<int> columns;
     for (int i = 0; i < parser.languages.size(); ++i) {
-        if (languageHasText(parser.entries, i)) {
-            withText.append(i);
+        if (languageHasText(parser.entries, i) ||
+            !parser.languages[i].name.simplified().isEmpty()) {
+            columns.append(i);
         }
     }
-    const bool commentsAsDefinitions = withText.size() == 1;
+    const bool commentsAsDefinitions =
+        columns.size() == 1 && languageHasComments(parser.entries, columns.front());
     // A language is named by its name, else by the language of its locale, else (KVTML 1's
     // l="English") by what stands there.
     const auto nameOfLanguage = [&](int language) {
@@ -380,7 +391,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
         }
         return name.isEmpty() ? info.locale.simplified() : name;
     };
-    for (const int language : std::as_const(withText)) {
+    for (const int language : std::as_const(columns)) {
         const QString name = nameOfLanguage(language);
         table.columnNames.append(
             name.isEmpty() ? QStringLiteral("Column %1").arg(table.columnNames.size() + 1) : name);
@@ -405,9 +416,9 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
             return QString();
         }
         if (commentsAsDefinitions && column == 1) {
-            return entry.comments.value(withText.front());
+            return entry.comments.value(columns.front());
         }
-        return entry.texts.value(withText[column]);
+        return entry.texts.value(columns[column]);
     };
     TableRows rows;
     for (const Entry& entry : std::as_const(parser.entries)) {
@@ -418,13 +429,13 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
             (commentsAsDefinitions && column == 1)) {
             return QString();
         }
-        return nameOfLanguage(withText[column]);
+        return nameOfLanguage(columns[column]);
     };
     const auto localeOf = [&](int column) {
-        if (column < 0 || column >= withText.size()) {
+        if (column < 0 || column >= columns.size()) {
             return QString();
         }
-        const QString locale = parser.languages[withText[column]].locale;
+        const QString locale = parser.languages[columns[column]].locale;
         return languageNameOf(locale).isEmpty() ? QString() : locale;
     };
     finishTable(table, rows, HtmlMode::Never, nameOf(table.wordColumn),
@@ -434,7 +445,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
 
     if (!commentsAsDefinitions) {
         qsizetype comments = 0;
-        for (const int language : std::as_const(withText)) {
+        for (const int language : std::as_const(columns)) {
             if (languageHasComments(parser.entries, language)) {
                 for (const Entry& entry : std::as_const(parser.entries)) {
                     comments += !entry.comments.value(language).trimmed().isEmpty();
@@ -448,7 +459,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
     if (parser.dropped.total() > 0) {
         table.warnings.append({parser.dropped.text(), int(parser.dropped.total())});
     }
-    const qsizetype otherLanguages = withText.size() - qMin<qsizetype>(2, withText.size());
+    const qsizetype otherLanguages = columns.size() - qMin<qsizetype>(2, columns.size());
     addWarning(table, otherLanguages,
                counted(otherLanguages, "more language was", "more languages were") +
                    QStringLiteral(" left out"));

@@ -13,12 +13,12 @@ namespace exchange {
 namespace {
 
 // Enough records to see a file's shape; the guess need not read a large file whole.
-constexpr qsizetype kSampleRecords = 500;
+constexpr qsizetype kSampleRecords = 200;
 constexpr qsizetype kSampleCharacters = 64 * 1024;
 
 bool isBlank(const QStringList& record) {
     return std::all_of(record.cbegin(), record.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+                       [](const QString& field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 struct Shape {
@@ -75,6 +75,11 @@ QString guessSeparator(QStringView text) {
 
 bool isQuizletSemicolonForm(QStringView whole) {
     const QStringView text = whole.first(qMin(whole.size(), kSampleCharacters));
+    // Quizlet never quotes and writes no tab in this form: a text with either is a CSV or TSV
+    // whose texts hold semicolons.
+    if (text.contains(u'\t') || text.contains(u'"')) {
+        return false;
+    }
     qsizetype pieces = 0;
     for (const QStringView piece : text.tokenize(u';')) {
         if (piece.trimmed().isEmpty()) {

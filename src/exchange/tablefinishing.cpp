@@ -43,7 +43,7 @@ void finishTable(ImportedTable& table, const TableRows& rows, HtmlMode html,
                        "texts had line breaks; they were") +
                    QStringLiteral(" joined with spaces"));
     addWarning(table, cleaning.html,
-               counted(cleaning.html, "text was", "texts were") +
+               counted(cleaning.html, "text held", "texts held") +
                    QStringLiteral(" HTML; it was made plain text"));
     addWarning(table, cleaning.media,
                counted(cleaning.media, "sound or image was", "sounds or images were") +

@@ -32,9 +32,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
     const QString unchanged = QStringLiteral(" The list you have is unchanged.");
     QByteArray bytes;
     if (FileFailure failure = fileSystem.readFile(path, kLargestListFile, bytes)) {
-        services.message(QStringLiteral("The file ") + path +
-                             QStringLiteral(" could not be read: ") + *failure + u'.' + unchanged,
-                         kErrorTitle);
+        services.message(unreadableFileText(path, *failure), kErrorTitle);
         return;
     }
     SavedListReading reading = readSavedList(decodeFileText(bytes));

@@ -21,3 +21,8 @@ void takeLoadedList(Program& program, SavedList list) {
     program.main.Text1->setText(QString());
     program.listLoaded();
 }
+
+QString unreadableFileText(const QString& path, const QString& reason) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be read: ") + reason +
+           QStringLiteral(". The list you have is unchanged.");
+}

@@ -2,6 +2,8 @@
 
 #include "disk/listfile.h"
 
+#include <QString>
+
 class Program;
 
 // The ending that every load of a whole list shares, whichever file it came from: the list
@@ -10,3 +12,6 @@ class Program;
 // disabled with Anymissed cleared, "Loaded!" is shown, Text1 is cleared, and the program tells
 // whoever follows a load (an open flash card window goes to card 1).
 void takeLoadedList(Program& program, SavedList list);
+
+// What a load says of a file it cannot read, the system's reason given: the list is unchanged.
+QString unreadableFileText(const QString& path, const QString& reason);

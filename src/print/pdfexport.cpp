@@ -48,19 +48,21 @@ void exportPdf(Program& program, FileSystem& fileSystem, PaperDialogs& dialogs) 
         return;
     }
     const PdfResult pdf = pdfOf(list, choice->options, choice->size);
-    if (FileFailure failure = writeWholeFile(fileSystem, *path, pdf.bytes)) {
-        services.message(failed + QStringLiteral("the file could not be written (") + *failure +
-                             QStringLiteral("). Nothing was written.") +
-                             (replacing ? QStringLiteral(" The file is as it was.") : QString()),
-                         kErrorTitle);
-        return;
-    }
-    if (FileFailure failure = syncFolderOfFile(fileSystem, *path)) {
-        services.message(QStringLiteral("The list was exported to ") + *path +
-                             QStringLiteral(", but the system could not confirm that it is "
-                                            "safely on disk (") +
-                             *failure + QStringLiteral("). Please export again."),
-                         kErrorTitle);
+    if (const std::optional<WholeFileFailure> failure =
+            writeWholeFile(fileSystem, *path, pdf.bytes)) {
+        if (failure->placed) {
+            services.message(QStringLiteral("The list was exported to ") + *path +
+                                 QStringLiteral(", but the system could not confirm that it is "
+                                                "safely on disk (") +
+                                 failure->reason + QStringLiteral("). Please export again."),
+                             kErrorTitle);
+        } else {
+            services.message(
+                failed + QStringLiteral("the file could not be written (") + failure->reason +
+                    QStringLiteral("). Nothing was written.") +
+                    (replacing ? QStringLiteral(" The file is as it was.") : QString()),
+                kErrorTitle);
+        }
         return;
     }
     QString done = QStringLiteral("Exported!");

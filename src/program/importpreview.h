@@ -15,10 +15,17 @@
 // and reads the file again whenever a choice changes; the preview dialog and the scripted driver
 // only show it and change choices.
 
+// Cards between blank lines, each split at its first separator, as ImportPreviewChoices's
+// cardSeparator.
+inline const QString kCardsBetweenBlankLines = QStringLiteral("\n\n");
+
 // The choices the learner has fixed; an unset one is left to the file's detection.
 struct ImportPreviewChoices {
     std::optional<QByteArray> encoding;
     std::optional<QString> separator;
+    // What ends a card: empty for line ends, ";" (Quizlet's "semicolon between cards"), or
+    // kCardsBetweenBlankLines.
+    std::optional<QString> cardSeparator;
     std::optional<bool> header;
     std::optional<int> wordColumn;  // 0-based, into ImportPreviewReading::columnNames
     std::optional<int> definitionColumn;
@@ -32,6 +39,7 @@ struct ImportPreviewReading {
     QByteArray encoding;
     QString separator;
     bool separatorFromFile = false;  // fixed by a line of the file itself (sep=, #separator:)
+    QString cardSeparator;
     bool header = false;
     QStringList columnNames;  // every column that can be chosen, in file order
     int wordColumn = 0;
@@ -59,10 +67,11 @@ public:
     const ImportPreviewChoices& choices() const { return choices_; }
     const ImportPreviewReading& reading() const { return reading_; }
 
-    // Each fixes one choice and reads the file again at once. Another separator makes other
-    // columns, so it lets the columns be detected afresh.
+    // Each fixes one choice and reads the file again at once. Another separator or card
+    // separator makes other columns, so it lets the columns be detected afresh.
     void setEncoding(const QByteArray& encoding);
     void setSeparator(const QString& separator);
+    void setCardSeparator(const QString& cardSeparator);
     void setHeader(bool header);
     // Two different columns; choosing for one side the column of the other swaps them.
     void setWordColumn(int column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class ImportPreview;
@@ -48,6 +49,8 @@ public:
     // The current date in the system's short form and the time of day with seconds.
     virtual QString currentDate() = 0;
     virtual QString currentTime() = 0;
+    // The moment itself, for what a file records of when it was written.
+    virtual QDateTime currentDateTime() = 0;
 
     // Seeds the random generator from the clock; called once at start-up.
     virtual void seedRandomFromClock() = 0;

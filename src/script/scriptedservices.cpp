@@ -28,7 +28,8 @@ QString describe(const ScriptedServices::Answer& answer) {
         case K::Ok:
             return QStringLiteral("ok");
         case K::Choose:
-            if (answer.choice == u"encoding" || answer.choice == u"separator") {
+            if (answer.choice == u"encoding" || answer.choice == u"separator" ||
+                answer.choice == u"cards") {
                 return QStringLiteral("choose ") + answer.choice + u' ' + quotedText(answer.text);
             }
             return QStringLiteral("choose ") + answer.choice +
@@ -55,6 +56,9 @@ QString previewLine(const ImportPreview& preview) {
         line += QStringLiteral(" encoding ") + quotedText(QString::fromLatin1(reading.encoding)) +
                 QStringLiteral(" separator ") + quotedText(reading.separator) +
                 (reading.separatorFromFile ? QStringLiteral(" from file") : QString()) +
+                (reading.cardSeparator.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" cards ") + quotedText(reading.cardSeparator)) +
                 QStringLiteral(" header ") +
                 (reading.header ? QStringLiteral("yes") : QStringLiteral("no"));
     }
@@ -77,6 +81,8 @@ void choose(ImportPreview& preview, const ScriptedServices::Answer& answer) {
         preview.setEncoding(answer.text.toLatin1());
     } else if (answer.choice == u"separator") {
         preview.setSeparator(answer.text);
+    } else if (answer.choice == u"cards") {
+        preview.setCardSeparator(answer.text);
     } else if (answer.choice == u"header") {
         preview.setHeader(answer.text == u"yes");
     } else if (answer.choice == u"word" || answer.choice == u"definition") {

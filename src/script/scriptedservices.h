@@ -25,8 +25,8 @@ public:
         AnswerKind kind;
         QString text;         // the typed text, or the absolute path of a file answer
         qint64 lingerMs = 0;  // how long a lingering box stays open
-        // A choice: "encoding", "separator", "header", "word", "definition" or "swap", and its
-        // value as written ("windows-1251", ";", "yes", "2").
+        // A choice: "encoding", "separator", "cards", "header", "word", "definition" or "swap",
+        // and its value as written ("windows-1251", ";", "yes", "2").
         QString choice = {};
     };
 
@@ -58,6 +58,7 @@ public:
     bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
+    QDateTime currentDateTime() override { return now(); }
     // The script's seed stays in force: a scripted run draws the same numbers every time.
     void seedRandomFromClock() override {}
     double randomFraction() override;

@@ -167,7 +167,7 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
         return std::find(commands.begin(), commands.end(), word) != commands.end();
     };
     const QString& command = words[0].text;
-    const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close"});
+    const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close", u"drop"});
     if (isEvent || command == u"show" || words[0].quoted ||
         !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"linger", u"ok",
                            u"choose", u"folder", u"clock", u"random", u"seed"})) {
@@ -224,6 +224,9 @@ ScriptedServices::Answer ScriptRunner::choice(const QList<ScriptWord>& words) {
         if (answer.text.isEmpty()) {
             malformed(QStringLiteral("an empty ") + what);
         }
+    } else if (what == u"cards") {
+        // Empty for line ends.
+        answer.text = textWord(words, 2);
     } else if (what == u"header") {
         answer.text = bareWord(words, 2);
         if (answer.text != u"yes" && answer.text != u"no") {
@@ -287,6 +290,10 @@ void ScriptRunner::checkEvent(const QList<ScriptWord>& words) {
         if (words.size() == 3) {
             wholeNumber(words[2], 1);
         }
+    } else if (command == u"drop") {
+        expectWords(words, 2, 2);
+        textWord(words, 1);
+        return;
     } else {
         expectWords(words, 2, 2);
         if (command == u"wait") {
@@ -335,6 +342,8 @@ void ScriptRunner::runEvent(const QString& line, const QList<ScriptWord>& words)
         }
     } else if (command == u"wait") {
         timers_.advance(wholeNumber(words[1], 0));
+    } else if (command == u"drop") {
+        printIgnored(program_.openFile(absoluteFromCurrent(target)));
     } else {
         FormModel& form = window(target);
         if (!program_.isOpen(form)) {

@@ -82,6 +82,12 @@ void ImportPreviewDialog::buildControls() {
     separatorNote_ = plainLabel(QStringLiteral("(set by the file)"), this);
     separatorNote_->setObjectName(QStringLiteral("separatorNote"));
 
+    cards_ = new QComboBox(this);
+    cards_->setObjectName(QStringLiteral("cards"));
+    cards_->addItem(QStringLiteral("Each line"), QString());
+    cards_->addItem(QStringLiteral("A semicolon ;"), QStringLiteral(";"));
+    cards_->addItem(QStringLiteral("A blank line"), kCardsBetweenBlankLines);
+
     header_ = new QCheckBox(QStringLiteral("The first row names the columns"), this);
     header_->setObjectName(QStringLiteral("header"));
 
@@ -99,6 +105,8 @@ void ImportPreviewDialog::buildControls() {
     rows_->setWordWrap(false);
     rows_->setTextElideMode(Qt::ElideRight);
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // One line a row, as a spreadsheet shows them.
+    rows_->verticalHeader()->setDefaultSectionSize(rows_->fontMetrics().height() + 6);
     rows_->setAccessibleName(QStringLiteral("The first rows as they will be imported"));
 
     summary_ = plainLabel(QString(), this);
@@ -114,16 +122,19 @@ void ImportPreviewDialog::buildControls() {
     const auto addRow = [&](int row, const QString& text, QWidget* control) {
         auto* label = new QLabel(text, this);
         label->setBuddy(control);
+        // Read out by its label's words, without the mnemonic's ampersand and the colon.
+        control->setAccessibleName(QString(text).remove(u'&').remove(u':'));
         choices->addWidget(label, row, 0);
         choices->addWidget(control, row, 1);
     };
     addRow(0, QStringLiteral("&Encoding:"), encoding_);
     addRow(1, QStringLiteral("Se&parator:"), separator_);
     choices->addWidget(separatorNote_, 1, 2);
-    choices->addWidget(header_, 2, 1, 1, 2);
-    addRow(3, QStringLiteral("&Word column:"), wordColumn_);
-    addRow(4, QStringLiteral("&Definition column:"), definitionColumn_);
-    choices->addWidget(swap_, 3, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    addRow(2, QStringLiteral("&Cards end at:"), cards_);
+    choices->addWidget(header_, 3, 1, 1, 2);
+    addRow(4, QStringLiteral("&Word column:"), wordColumn_);
+    addRow(5, QStringLiteral("&Definition column:"), definitionColumn_);
+    choices->addWidget(swap_, 4, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     choices->setColumnStretch(1, 1);
     choices->setColumnStretch(2, 1);
 
@@ -148,9 +159,14 @@ void ImportPreviewDialog::connectControls() {
     });
     connect(separator_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty()) {
+            // The text being typed stays as it is, even where it matches a named separator.
+            typingSeparator_ = true;
             preview_.setSeparator(text);
+            typingSeparator_ = false;
         }
     });
+    connect(cards_, &QComboBox::activated, this,
+            [this](int index) { preview_.setCardSeparator(cards_->itemData(index).toString()); });
     connect(header_, &QCheckBox::clicked, this,
             [this](bool checked) { preview_.setHeader(checked); });
     connect(wordColumn_, &QComboBox::activated, this,
@@ -172,12 +188,12 @@ void ImportPreviewDialog::showChoices() {
     const ImportPreviewReading& reading = preview_.reading();
     const QSignalBlocker blockEncoding(encoding_);
     const QSignalBlocker blockSeparator(separator_);
+    const QSignalBlocker blockCards(cards_);
     const QSignalBlocker blockWord(wordColumn_);
     const QSignalBlocker blockDefinition(definitionColumn_);
 
     // A vocabulary file is XML: its columns are its languages, nothing else is chosen.
-    for (QWidget* control : {static_cast<QWidget*>(encoding_), static_cast<QWidget*>(separator_),
-                             static_cast<QWidget*>(header_)}) {
+    for (QWidget* control : QList<QWidget*>{encoding_, separator_, cards_, header_}) {
         control->setEnabled(!reading.kvtml);
     }
     const QString encoding = QString::fromLatin1(reading.encoding);
@@ -186,16 +202,15 @@ void ImportPreviewDialog::showChoices() {
     }
     encoding_->setCurrentIndex(encoding_->findText(encoding));
 
-    const int named = separator_->findData(reading.separator);
-    // The text being typed stays as it is; a separator read from the file is shown by its name.
-    if (!separator_->lineEdit()->hasFocus() || named >= 0) {
-        if (named >= 0) {
+    if (!typingSeparator_) {
+        if (const int named = separator_->findData(reading.separator); named >= 0) {
             separator_->setCurrentIndex(named);
-        } else if (separator_->currentText() != reading.separator) {
+        } else {
             separator_->setEditText(reading.separator);
         }
     }
     separatorNote_->setVisible(reading.separatorFromFile && !reading.kvtml);
+    cards_->setCurrentIndex(std::max(0, cards_->findData(reading.cardSeparator)));
     header_->setChecked(reading.header);
 
     for (QComboBox* column : {wordColumn_, definitionColumn_}) {
@@ -228,6 +243,9 @@ void ImportPreviewDialog::showSummary() {
         summary_->setText(QStringLiteral("There are no rows to import."));
     } else {
         QString text = rowsText(reading.rows) + QStringLiteral(" will be imported.");
+        if (reading.rows > reading.firstRows.size()) {
+            text += QStringLiteral(" The first %1 are shown.").arg(reading.firstRows.size());
+        }
         if (reading.leftOut > 0) {
             text += u' ' + rowsText(reading.leftOut) +
                     QStringLiteral(

@@ -11,9 +11,9 @@ class QPushButton;
 class QTableWidget;
 
 // The import preview "Import List": the first rows of the file as they will be imported under
-// the column names they will get, the encoding, separator and header choice in controls that
-// read the file again at once, the two columns (any two, swappable), the number of rows and
-// those left out, the warnings. OK imports; Cancel changes nothing.
+// the column names they will get, the encoding, separator, card ending and header choice in
+// controls that read the file again at once, the two columns (any two, swappable), the number of
+// rows and those left out, the warnings. OK imports; Cancel changes nothing.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +32,7 @@ private:
     QComboBox* encoding_ = nullptr;
     QComboBox* separator_ = nullptr;
     QLabel* separatorNote_ = nullptr;
+    QComboBox* cards_ = nullptr;
     QCheckBox* header_ = nullptr;
     QComboBox* wordColumn_ = nullptr;
     QComboBox* definitionColumn_ = nullptr;
@@ -40,4 +41,5 @@ private:
     QLabel* summary_ = nullptr;
     QLabel* warnings_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    bool typingSeparator_ = false;
 };

@@ -43,6 +43,14 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
         // The saving commands ask their own question before they replace a file.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension takes that of the filter chosen, where it has one
+        // (Export List…'s formats); otherwise the dialog's default.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &setup](const QString& filter) {
+                const QString extension = filterExtension(filter);
+                dialog.setDefaultSuffix(extension.isEmpty() ? setup.defaultExtension : extension);
+            });
     } else {
         dialog.setFileMode((setup.flags & kFileMustExist) ? QFileDialog::ExistingFile
                                                           : QFileDialog::AnyFile);
@@ -130,6 +138,10 @@ QString QtServices::currentDate() {
 
 QString QtServices::currentTime() {
     return timeOfDayText(QLocale::system(), QTime::currentTime());
+}
+
+QDateTime QtServices::currentDateTime() {
+    return QDateTime::currentDateTime();
 }
 
 void QtServices::seedRandomFromClock() {

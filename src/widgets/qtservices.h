@@ -18,6 +18,7 @@ public:
     bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
+    QDateTime currentDateTime() override;
     void seedRandomFromClock() override;
     double randomFraction() override;
     QString programFolder() override;
