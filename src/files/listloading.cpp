@@ -51,6 +51,5 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
             break;
     }
 
-    takeLoadedList(program, std::move(reading.list));
-    program.listFile = path;
+    takeLoadedList(program, std::move(reading.list), path);
 }
