@@ -14,10 +14,7 @@ void installFileCommands(Program& program, std::shared_ptr<FileSystem> fileSyste
                     [&program, fileSystem] { loadList(program, *fileSystem); });
     program.onClick(program.main.cmdsave, [&program, fileSystem] {
         const ListStore& store = program.store;
-        if (const std::optional<QString> saved =
-                saveList(program, *fileSystem, store.Listsize, store.Wordlist, store.Deflist)) {
-            program.listFile = *saved;
-        }
+        saveList(program, *fileSystem, store.Listsize, store.Wordlist, store.Deflist);
     });
     program.onClick(program.main.cmdisave, [&program, fileSystem] {
         const ListStore& store = program.store;

@@ -122,9 +122,11 @@ public:
         }
     }
 
+    // The list is in its file, complete and on disk.
+    bool saved() const { return saved_; }
+
     // Shows the box that the save ended with.
     void showReport() { services_.message(report_.first, report_.second); }
-    bool saved() const { return saved_; }
 
 private:
     bool makeBackupFolder() {
@@ -271,8 +273,8 @@ private:
                  kErrorTitle);
             return;
         }
-        tell(QStringLiteral("Saved!"));
         saved_ = true;
+        tell(QStringLiteral("Saved!"));
     }
 
     // The box that ends the save is shown after the save, once the backup folder is free again:
@@ -332,14 +334,42 @@ std::optional<Refusal> refusal(FileSystem& fileSystem, const QString& path, cons
     return std::nullopt;
 }
 
+// Whether entries 1..count of the two arrays are the list in the store: Save List's always are,
+// Save Missed Questions' are when every entry was missed.
+bool holdsStoreList(const ListStore& store, int count, const ListArray& words,
+                    const ListArray& definitions) {
+    if (count != store.Listsize) {
+        return false;
+    }
+    if (&words == &store.Wordlist && &definitions == &store.Deflist) {
+        return true;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (words[i] != store.Wordlist[i] || definitions[i] != store.Deflist[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shows the save's last box; a save of the store's whole list first tells the program that the
+// list is in a file, which then names it on paper.
+void endSave(Program& program, ListSaver& saver, bool wholeList, const QString& path) {
+    if (saver.saved() && wholeList) {
+        program.listFile = path;
+        program.listInFile();
+    }
+    saver.showReport();
+}
+
 }  // namespace
 
-std::optional<QString> saveList(Program& program, FileSystem& fileSystem, int count,
-                                const ListArray& words, const ListArray& definitions) {
+void saveList(Program& program, FileSystem& fileSystem, int count, const ListArray& words,
+              const ListArray& definitions) {
     Services& services = program.services;
     const std::optional<QString> path = services.saveFile(saveDialogSetup());
     if (!path) {
-        return std::nullopt;
+        return;
     }
     QString place;
     if (FileFailure failure = fileSystem.resolveLinks(*path, place)) {
@@ -347,7 +377,7 @@ std::optional<QString> saveList(Program& program, FileSystem& fileSystem, int co
                              QStringLiteral(" failed: its symbolic links lead to no file (") +
                              *failure + QStringLiteral("). Nothing was saved."),
                          kErrorTitle);
-        return std::nullopt;
+        return;
     }
     const QString backupFolder = backupFolderFor(fileSystem, services.programFolder());
     const auto refused = [&] {
@@ -358,27 +388,27 @@ std::optional<QString> saveList(Program& program, FileSystem& fileSystem, int co
         return refused.has_value();
     };
     if (refused()) {
-        return std::nullopt;
+        return;
     }
     const ListNames names = ListNames::of(program.store);
     ListSaver saver(program, fileSystem, *path, place, backupFolder,
                     [&] { return savedListBytes(names, count, words, definitions); });
+    const bool wholeList = holdsStoreList(program.store, count, words, definitions);
     if (!fileSystem.isFile(place)) {
         if (saver.saveAsNew()) {
-            saver.showReport();
-            return saver.saved() ? path : std::nullopt;
+            endSave(program, saver, wholeList, *path);
+            return;
         }
         // Another program saved under the same name meanwhile: what it put there is saved over
         // like any file, after the question and with its backup.
         if (refused()) {
-            return std::nullopt;
+            return;
         }
     }
     if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
                            u'?')) {
-        return std::nullopt;
+        return;
     }
     saver.saveOver();
-    saver.showReport();
-    return saver.saved() ? path : std::nullopt;
+    endSave(program, saver, wholeList, *path);
 }

@@ -2,10 +2,6 @@
 
 #include "store/liststore.h"
 
-#include <QString>
-
-#include <optional>
-
 class FileSystem;
 class Program;
 
@@ -14,6 +10,6 @@ class Program;
 // replaced only after a Yes, and only after its content has been copied into the next backup
 // slot and the backup log records it. The chosen file is replaced in one step at the very end:
 // whatever fails, it holds either its whole former content or the whole new list, and any
-// failure is reported as such, never as "Saved!". Gives the file saved to, after "Saved!".
-std::optional<QString> saveList(Program& program, FileSystem& fileSystem, int count,
-                                const ListArray& words, const ListArray& definitions);
+// failure is reported as such, never as "Saved!".
+void saveList(Program& program, FileSystem& fileSystem, int count, const ListArray& words,
+              const ListArray& definitions);

@@ -3,7 +3,7 @@
 #include "mainform/mainform.h"
 #include "program/program.h"
 
-void takeLoadedList(Program& program, SavedList list, const QString& path) {
+void putLoadedList(Program& program, SavedList list, const QString& path) {
     ListStore& store = program.store;
     store.Listsize = list.count;
     store.Defname = list.names.Defname;
@@ -18,9 +18,17 @@ void takeLoadedList(Program& program, SavedList list, const QString& path) {
     enableListCommands(program);
     setMissedCommandsEnabled(program, false);
     store.Anymissed = false;
+}
+
+void announceLoadedList(Program& program) {
     program.services.message(QStringLiteral("Loaded!"));
     program.main.Text1->setText(QString());
     program.listLoaded();
+}
+
+void takeLoadedList(Program& program, SavedList list, const QString& path) {
+    putLoadedList(program, std::move(list), path);
+    announceLoadedList(program);
 }
 
 QString unreadableFileText(const QString& path, const QString& reason) {
