@@ -1,6 +1,6 @@
 #include "print/pdfexport.h"
 
-#include "disk/filesystem.h"
+#include "mainform/exportedfile.h"
 #include "print/papersize.h"
 #include "print/printcommands.h"
 #include "print/printeddocument.h"
@@ -34,35 +34,12 @@ void exportPdf(Program& program, FileSystem& fileSystem, PaperDialogs& dialogs) 
     if (!path) {
         return;
     }
-    const QString failed = QStringLiteral("Exporting to ") + *path + QStringLiteral(" failed: ");
-    // A folder, a device or a pipe is never replaced by a file.
-    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
-        services.message(failed + QStringLiteral("it is not a regular file. Nothing was written."),
-                         kErrorTitle);
-        return;
-    }
-    const bool replacing = fileSystem.isFile(*path);
-    if (replacing &&
-        !services.askYesNo(QStringLiteral("Are you sure you want to export over the file ") +
-                           *path + u'?')) {
+    const std::optional<bool> replacing = mayExportTo(program, fileSystem, *path);
+    if (!replacing) {
         return;
     }
     const PdfResult pdf = pdfOf(list, choice->options, choice->size);
-    if (const std::optional<WholeFileFailure> failure =
-            writeWholeFile(fileSystem, *path, pdf.bytes)) {
-        if (failure->placed) {
-            services.message(QStringLiteral("The list was exported to ") + *path +
-                                 QStringLiteral(", but the system could not confirm that it is "
-                                                "safely on disk (") +
-                                 failure->reason + QStringLiteral("). Please export again."),
-                             kErrorTitle);
-        } else {
-            services.message(
-                failed + QStringLiteral("the file could not be written (") + failure->reason +
-                    QStringLiteral("). Nothing was written.") +
-                    (replacing ? QStringLiteral(" The file is as it was.") : QString()),
-                kErrorTitle);
-        }
+    if (!writeExportedFile(program, fileSystem, *path, pdf.bytes, *replacing)) {
         return;
     }
     QString done = QStringLiteral("Exported!");
