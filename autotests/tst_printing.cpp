@@ -436,6 +436,11 @@ void TestPrinting::largestListPrints_data() {
 }
 
 void TestPrinting::largestListPrints() {
+#if defined(__SANITIZE_ADDRESS__)
+    // Unoptimised and instrumented, 32767 entries take about 25 s a layout; the smaller lists
+    // above walk the same code under the sanitizers.
+    QSKIP("the largest list is printed in the optimised build only");
+#endif
     QFETCH(Layout, layout);
     QFETCH(int, entriesPerPage);
     const int count = 32767;
