@@ -20,11 +20,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,11 +117,13 @@ class TestPrintDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void printAndExportFollowTheListCommands();
     void printsToAFileInTheLayoutChosen_data();
     void printsToAFileInTheLayoutChosen();
     void previewPaintsOnlyThePagesShown();
     void exportsAsPdf();
+    void paperLastPickedIsProposedNextTime();
     void cleanup();
 
 private:
@@ -127,10 +132,58 @@ private:
 
 void TestPrintDialog::initTestCase() {
     QVERIFY(folder_.isValid());
+    // The paper last picked is kept in the settings: the tests' own, emptied before each.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestPrintDialog::init() {
+    QSettings().remove(QStringLiteral("Printing"));
 }
 
 void TestPrintDialog::cleanup() {
     qunsetenv("PAPERSIZE");
+}
+
+void TestPrintDialog::paperLastPickedIsProposedNextTime() {
+    qputenv("PAPERSIZE", "letter");
+    {
+        PrintingWindow shown(3);
+        ModalScript script;
+        script.then([](QWidget* box) {
+            const auto close = closeIfOpen(box);
+            auto* paper = box->findChild<QComboBox*>("pdfPaperSize");
+            QCOMPARE(paper->currentText(), QStringLiteral("Letter"));
+            paper->setCurrentIndex(paper->findText("A5"));
+            qobject_cast<QDialog*>(box)->accept();
+        });
+        chooseFile(script, folder_.filePath("a5.pdf"));
+        script.acknowledge();
+        script.start();
+        shown.action("mnupdf")->trigger();
+        QVERIFY(script.done());
+        QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join(u'\n')));
+        QVERIFY(qAbs(PopplerReader(folder_.filePath("a5.pdf")).pageSize().width - 420) < 1);
+    }
+    // The next run proposes A5 in both dialogs, over $PAPERSIZE.
+    PrintingWindow again(3);
+    ModalScript script;
+    QPageSize::PageSizeId printerPaper = QPageSize::Custom;
+    script.then([&printerPaper](QWidget* box) {
+        auto* dialog = qobject_cast<QPrintDialog*>(box);
+        QVERIFY(dialog);
+        printerPaper = dialog->printer()->pageLayout().pageSize().id();
+        dialog->reject();
+    });
+    script.then([](QWidget* box) {
+        const auto close = closeIfOpen(box);
+        QCOMPARE(box->findChild<QComboBox*>("pdfPaperSize")->currentText(), QStringLiteral("A5"));
+    });
+    script.start();
+    again.action("mnuprint")->trigger();
+    again.action("mnupdf")->trigger();
+    QVERIFY(script.done());
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join(u'\n')));
+    QCOMPARE(printerPaper, QPageSize::A5);
 }
 
 void TestPrintDialog::printAndExportFollowTheListCommands() {

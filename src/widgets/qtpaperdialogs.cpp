@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +34,9 @@ const struct {
     {QPageSize::Tabloid, "Tabloid"},
 };
 
+// The paper last picked, by Qt's number for it.
+const QString kLastPaperKey = QStringLiteral("Printing/lastPaper");
+
 // The printer's own paper where a real printer is chosen; none for printing to a file.
 std::optional<QPageSize> printersOwnPaper(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat) {
@@ -44,6 +48,22 @@ std::optional<QPageSize> printersOwnPaper(const QPrinter& printer) {
 
 }  // namespace
 
+std::optional<QPageSize> QtPaperDialogs::lastPaper() const {
+    bool known = false;
+    const int id = QSettings().value(kLastPaperKey).toInt(&known);
+    if (!known || id < 0 || id >= int(QPageSize::LastPageSize) || id == int(QPageSize::Custom)) {
+        return std::nullopt;
+    }
+    return QPageSize(QPageSize::PageSizeId(id));
+}
+
+void QtPaperDialogs::pickedPaper(const QPageSize& paper) {
+    // A size of the printer's own that Qt has no number for is not kept.
+    if (paper.isValid() && paper.id() != QPageSize::Custom) {
+        QSettings().setValue(kLastPaperKey, int(paper.id()));
+    }
+}
+
 std::optional<print::PaperChoice> QtPaperDialogs::choosePdfPaper(
     const print::PaperChoice& proposed) {
     QDialog dialog(QApplication::activeWindow());
@@ -52,7 +72,7 @@ std::optional<print::PaperChoice> QtPaperDialogs::choosePdfPaper(
     auto* page = new PrintLayoutPage(lastOptions_.value_or(proposed.options));
     auto* papers = new QComboBox;
     papers->setObjectName(QStringLiteral("pdfPaperSize"));
-    const QPageSize current = lastPaper_.value_or(proposed.size);
+    const QPageSize current = lastPaper().value_or(proposed.size);
     for (const auto& paper : kPapers) {
         papers->addItem(QString::fromLatin1(paper.name), int(paper.id));
     }
@@ -70,8 +90,9 @@ std::optional<print::PaperChoice> QtPaperDialogs::choosePdfPaper(
         return std::nullopt;
     }
     lastOptions_ = page->options();
-    lastPaper_ = QPageSize(QPageSize::PageSizeId(papers->currentData().toInt()));
-    return print::PaperChoice{*lastOptions_, *lastPaper_};
+    const QPageSize paper(QPageSize::PageSizeId(papers->currentData().toInt()));
+    pickedPaper(paper);
+    return print::PaperChoice{*lastOptions_, paper};
 }
 
 int QtPaperDialogs::print(const print::PrintedList& list) {
@@ -79,7 +100,7 @@ int QtPaperDialogs::print(const print::PrintedList& list) {
     printer.setDocName(print::shownTitle(list));
     print::PaperSources sources = print::systemPaperSources();
     sources.printer = printersOwnPaper(printer);
-    sources.lastPicked = lastPaper_;
+    sources.lastPicked = lastPaper();
     print::setUpPages(printer, print::choosePaperSize(sources));
 
     QPrintDialog dialog(&printer, QApplication::activeWindow());
@@ -106,10 +127,11 @@ int QtPaperDialogs::print(const print::PrintedList& list) {
         return 0;
     }
     lastOptions_ = page->options();
-    lastPaper_ = printer.pageLayout().pageSize();
+    const QPageSize paper = printer.pageLayout().pageSize();
+    pickedPaper(paper);
     // The dialog may have changed the paper and its margins: the paper stays, the margins and
     // the portrait orientation are the pages' own.
-    print::setUpPages(printer, *lastPaper_);
+    print::setUpPages(printer, paper);
     const std::unique_ptr<print::PrintedDocument> document =
         print::layOut(list, *lastOptions_, printer);
     const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;

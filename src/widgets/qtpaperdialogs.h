@@ -1,8 +1,9 @@
 #pragma once
 
 // The print dialogs of the real program: Qt's print dialog with a Layout page of our own and a
-// Preview button, and the layout and paper of Export as PDF…. They keep, for the run, the layout
-// last chosen and the paper last picked.
+// Preview button, and the layout and paper of Export as PDF…. They keep the layout last chosen
+// for the run, and the paper last picked from run to run (in the program's settings, beside the
+// file dialogs' last folder).
 
 #include "print/paperdialogs.h"
 
@@ -12,6 +13,8 @@ public:
     int print(const print::PrintedList& list) override;
 
 private:
+    std::optional<QPageSize> lastPaper() const;
+    void pickedPaper(const QPageSize& paper);
+
     std::optional<print::PrintOptions> lastOptions_;
-    std::optional<QPageSize> lastPaper_;
 };
