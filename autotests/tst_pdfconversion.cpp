@@ -85,6 +85,8 @@ void TestPdfConversion::writesThePagesOfTheLayout_data() {
         << "Name:";
     QTest::newRow("cards on A4") << QStringList{"--layout", "cards", "--page-size", "A4"} << 595.0
                                  << 3 << "w01";
+    QTest::newRow("cards on Letter")
+        << QStringList{"--layout", "cards", "--page-size", "Letter"} << 612.0 << 3 << "w05";
 }
 
 void TestPdfConversion::writesThePagesOfTheLayout() {

@@ -223,6 +223,15 @@ void TestPrintDialog::printsToAFileInTheLayoutChosen_data() {
     QTest::newRow("cards on Letter") << "layoutCards"
                                      << "letter" << 612.0 << "d00005"
                                      << "d00006";
+    QTest::newRow("list on Letter") << "layoutList"
+                                    << "letter" << 612.0 << "d00001 the meaning"
+                                    << "";
+    QTest::newRow("exam on A4") << "layoutExam"
+                                << "a4" << 595.0 << "Name:"
+                                << "d00001";
+    QTest::newRow("cards on A4") << "layoutCards"
+                                 << "a4" << 595.0 << "d00005"
+                                 << "d00006";
 }
 
 void TestPrintDialog::printsToAFileInTheLayoutChosen() {
