@@ -2,8 +2,10 @@
 // window is: the subsystem whose opener takes the file opens it, and a file none takes is Load
 // List's; a load that replaces the list tells those who follow it, and only such a load does.
 
-#include "commands/commands.h"
+#include "disk/filesystem.h"
 #include "filefixtures.h"
+#include "files/filecommands.h"
+#include "list/listcommands.h"
 #include "loadentries.h"
 #include "program/program.h"
 #include "testservices.h"
@@ -56,7 +58,10 @@ void TestOpenFile::theOpenerThatTakesTheFileOpensIt() {
 
     TestServices services;
     Program program(services);
-    installCommands(program);
+    // The main window and the file subsystem alone: the import, which takes every file that is
+    // not a list, would take the test's files before its own openers are asked.
+    installListCommands(program);
+    installFileCommands(program, std::make_shared<DiskFileSystem>());
     bool taken = false;
     for (const QString& suffix : openers) {
         program.onOpenFile(

@@ -58,7 +58,7 @@ function(quillory_folder_library name)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     quillory_shown_folders(shown ${folder} ${arg_USES})
     quillory_shown_folders(allowed ${shown} ${arg_PRIVATE_USES})
-    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${shown}" QUILLORY_ALLOWED "${allowed}")
+    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${shown}")
     quillory_check_includes(${name} ${folder} "${allowed}" ${arg_SOURCES})
 
     add_executable(${name}-links ${PROJECT_SOURCE_DIR}/cmake/linkcheck.cpp)
@@ -66,16 +66,16 @@ function(quillory_folder_library name)
     set_target_properties(${name}-links PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# A program of a folder of src/ (its main.cpp), made beside the folder's library and linking it
-# alone: its sources may include what the library's may, and the include check holds them to
-# it, so that a program's own file is no road round the layers.
+# A program of a folder of src/ (its main.cpp), linking the libraries it USES: its sources may
+# include the folders those libraries show, and the include check holds them to it, so that a
+# program's own file is no road round the layers.
 #
-#   quillory_folder_program(quillory-script LIBRARY quillory-scriptlib SOURCES main.cpp)
+#   quillory_folder_program(quillory-script USES quillory-scriptlib SOURCES main.cpp)
 function(quillory_folder_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARY})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    get_target_property(allowed ${arg_LIBRARY} QUILLORY_ALLOWED)
+    quillory_shown_folders(allowed ${folder} ${arg_USES})
     quillory_check_includes(${name} ${folder} "${allowed}" ${arg_SOURCES})
 endfunction()

@@ -77,6 +77,11 @@ TestServices& TestServices::cancel() {
     return *this;
 }
 
+TestServices& TestServices::ok() {
+    queueAnswer({AnswerKind::Ok, {}});
+    return *this;
+}
+
 TestServices& TestServices::linger() {
     queueAnswer({AnswerKind::Linger, {}, 1});
     return *this;

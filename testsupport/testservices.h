@@ -60,6 +60,8 @@ public:
     TestServices& yes();
     TestServices& no();
     TestServices& cancel();
+    // OK on an import preview as it reads.
+    TestServices& ok();
     // The next box stays open while whileOpen (see whileBoxesLinger) runs.
     TestServices& linger();
     // What runs while a lingering box is open: another program's work, a test's look at the

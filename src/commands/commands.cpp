@@ -1,6 +1,7 @@
 #include "commands/commands.h"
 
 #include "disk/filesystem.h"
+#include "exchange/exchangecommands.h"
 #include "files/filecommands.h"
 #include "flash/flashcommands.h"
 #include "list/listcommands.h"
@@ -11,8 +12,9 @@
 void installCommands(Program& program, std::shared_ptr<FileSystem> fileSystem) {
     installListCommands(program);
     installQuizCommands(program);
-    installFileCommands(program, std::move(fileSystem));
+    installFileCommands(program, fileSystem);
     installFlashCommands(program);
+    installExchangeCommands(program, std::move(fileSystem));
 }
 
 void installCommands(Program& program) {

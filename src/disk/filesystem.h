@@ -98,3 +98,16 @@ QString folderOf(const QString& path);
 
 // The system's reason for an errno value, in its words ("No space left on device").
 QString systemReason(int error);
+
+// What a whole-file write did: nothing when all went well; otherwise the system's reason, and
+// whether the new file had already taken its place (only the folder's sync failed then).
+struct WholeFileFailure {
+    QString reason;
+    bool placed = false;
+};
+
+// Writes bytes as the whole new content of path, as Save List writes a list: beside its place,
+// every byte written and synced, then put in place in one step (a symbolic link's target takes
+// it), and the folder that took it synced. Until that step a file at path keeps its content.
+std::optional<WholeFileFailure> writeWholeFile(FileSystem& fileSystem, const QString& path,
+                                               QByteArrayView bytes);

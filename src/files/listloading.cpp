@@ -10,10 +10,6 @@
 
 namespace {
 
-// Far beyond any list of 32767 entries a person types; keeps a mistaken pick of some huge file
-// from exhausting memory.
-constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
-
 FileDialogSetup openDialogSetup() {
     FileDialogSetup setup;
     setup.title = QStringLiteral("Load List");
@@ -46,9 +42,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
     const QString unchanged = QStringLiteral(" The list you have is unchanged.");
     QByteArray bytes;
     if (FileFailure failure = fileSystem.readFile(path, kLargestListFile, bytes)) {
-        services.message(QStringLiteral("The file ") + path +
-                             QStringLiteral(" could not be read: ") + *failure + u'.' + unchanged,
-                         kErrorTitle);
+        services.message(unreadableFileText(path, *failure), kErrorTitle);
         return;
     }
     SavedListReading reading = readListBytes(std::move(bytes));
@@ -67,7 +61,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
     }
 
     // The list is in its file before "Loaded!" waits for the learner.
-    putLoadedList(program, std::move(reading.list));
+    putLoadedList(program, std::move(reading.list), path);
     program.listInFile();
     announceLoadedList(program);
 }

@@ -93,6 +93,11 @@ MainFormModel::MainFormModel()
     imggood = add(QStringLiteral("imggood"), K::Image, {120, 2280, 495, 495});
     mnuselect = add(QStringLiteral("mnuselect"), K::Menu, {}, QStringLiteral("Select"));
     mnuflash = addMenuItem(QStringLiteral("mnuflash"), mnuselect, QStringLiteral("Flash Cards"));
+    mnufile = add(QStringLiteral("mnufile"), K::Menu, {}, QStringLiteral("File"));
+    mnuimport = addMenuItem(QStringLiteral("mnuimport"), mnufile, QStringLiteral("Import List…"));
+    mnuexport = addMenuItem(QStringLiteral("mnuexport"), mnufile, QStringLiteral("Export List…"));
+    mnuprint = addMenuItem(QStringLiteral("mnuprint"), mnufile, QStringLiteral("Print…"));
+    mnupdf = addMenuItem(QStringLiteral("mnupdf"), mnufile, QStringLiteral("Export as PDF…"));
 
     optd->setValue(true);
     Text2->setText(helpText());
@@ -104,9 +109,10 @@ MainFormModel::MainFormModel()
          {picfexplode3, picfexplode2, picfexplode, picfireworks, imgbad, imggood}) {
         picture->setVisible(false);
     }
-    for (ControlModel* command : {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv,
-                                  cmdincorrectd, cmdcorrect, cmdask2, cmdrand2, cmdrand, cmddisplay,
-                                  cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect}) {
+    for (ControlModel* command :
+         {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv, cmdincorrectd, cmdcorrect,
+          cmdask2, cmdrand2, cmdrand, cmddisplay, cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect,
+          mnuexport, mnuprint, mnupdf}) {
         command->setEnabled(false);
     }
     Label1->setFontSize(8);

@@ -45,6 +45,13 @@ public:
     ControlModel* imggood;
     ControlModel* mnuselect;
     ControlModel* mnuflash;
+    // The File menu: lists in and out of other programs' formats.
+    ControlModel* mnufile;
+    ControlModel* mnuimport;
+    ControlModel* mnuexport;
+    // The list on paper: printed, or saved as a PDF.
+    ControlModel* mnuprint;
+    ControlModel* mnupdf;
 
     // The window's own variable: counts the steps of the celebration.
     int Tstop = 0;

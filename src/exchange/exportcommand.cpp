@@ -1,0 +1,68 @@
+#include "exchange/exportcommand.h"
+
+#include "disk/filesystem.h"
+#include "exchange/exporting.h"
+#include "mainform/exportedfile.h"
+#include "program/program.h"
+
+#include <QFileInfo>
+
+namespace {
+
+FileDialogSetup exportDialogSetup() {
+    FileDialogSetup setup;
+    setup.title = QStringLiteral("Export List");
+    setup.fileName = QStringLiteral("List.tsv");
+    setup.defaultExtension = QStringLiteral("tsv");
+    setup.filter = QStringLiteral(
+        "Tab-separated values (*.tsv *.txt)|*.tsv;*.txt|"
+        "Comma-separated values (*.csv)|*.csv|"
+        "KDE vocabulary files (*.kvtml)|*.kvtml");
+    return setup;
+}
+
+exchange::ExportedList storedList(const ListStore& store, const QString& path) {
+    exchange::ExportedList list;
+    list.title = QFileInfo(path).completeBaseName();
+    list.wordName = store.Vocname;
+    list.definitionName = store.Defname;
+    list.words.reserve(store.Listsize);
+    list.definitions.reserve(store.Listsize);
+    for (int k = 1; k <= store.Listsize; ++k) {
+        list.words.append(store.Wordlist[k]);
+        list.definitions.append(store.Deflist[k]);
+    }
+    return list;
+}
+
+}  // namespace
+
+void exportList(Program& program, FileSystem& fileSystem) {
+    Services& services = program.services;
+    const std::optional<QString> path = services.saveFile(exportDialogSetup());
+    if (!path) {
+        return;
+    }
+    const std::optional<exchange::ExportFormat> format = exchange::exportFormatFor(*path);
+    if (!format) {
+        services.message(exportFailedText(*path) +
+                             QStringLiteral("its name must end in .tsv, .txt, .csv or .kvtml, "
+                                            "which says the format. Nothing was written."),
+                         kErrorTitle);
+        return;
+    }
+    const std::optional<bool> replacing = mayExportTo(program, fileSystem, *path);
+    if (!replacing) {
+        return;
+    }
+    const exchange::ExportedFile file = exchange::writeExport(
+        *format, storedList(program.store, *path), services.currentDateTime());
+    if (!writeExportedFile(program, fileSystem, *path, file.bytes, *replacing)) {
+        return;
+    }
+    QString done = QStringLiteral("Exported!");
+    for (const exchange::ImportWarning& warning : file.warnings) {
+        done += u'\n' + warning.text;
+    }
+    services.message(done);
+}
