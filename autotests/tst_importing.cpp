@@ -39,6 +39,7 @@ private slots:
     void largestList();
     void controlCharactersAreDropped();
     void loneSurrogatesAreReplaced();
+    void theExtensionDecidesTheReader();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -314,7 +315,8 @@ void TestImporting::refusals_data() {
 void TestImporting::refusals() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("list.txt"), {});
+    // No extension: the content says whether it is KVTML.
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("list"), {});
     QCOMPARE(table.problem, problem);
     QVERIFY(table.words.isEmpty());
 }
@@ -358,6 +360,17 @@ void TestImporting::loneSurrogatesAreReplaced() {
     const ImportedTable table = exchange::readImport(utf16, QStringLiteral("x.txt"), {});
     QCOMPARE(table.problem, QString());
     QCOMPARE(rowsOf(table), QStringList({QStringLiteral("half\uFFFD pair\tx\uFFFD")}));
+}
+
+// Found by the fuzzer: a TSV whose first text began with "<kvtml" was read as KVTML.
+void TestImporting::theExtensionDecidesTheReader() {
+    const QByteArray bytes = "<kvtml version=\"2.0\">\tan XML tag\nplain\ttext\n";
+    ImportedTable table = exchange::readImport(bytes, QStringLiteral("tags.tsv"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table).first(), QStringLiteral("<kvtml version=\"2.0\">\tan XML tag"));
+    table = exchange::readImport(bytes, QStringLiteral("tags"), {});
+    QVERIFY(table.kvtml);
+    QVERIFY(!table.problem.isEmpty());
 }
 
 void TestImporting::listFilesAreKnown_data() {
