@@ -62,8 +62,7 @@ qsizetype widest(const Records& records) {
 }
 
 struct Layout {
-    QList<int> positions;   // the choosable columns' places in the rows
-    QStringList fileNames;  // names from #columns:, by place
+    QList<int> positions;  // the choosable columns' places in the rows
 };
 
 Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) {
@@ -209,13 +208,10 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     addWarning(table, otherColumns,
                counted(otherColumns, "more column was", "more columns were") +
                    QStringLiteral(" left out"));
-    if (splitCounts.brokenQuotes > 0) {
-        table.warnings.append(
-            {QStringLiteral("%1 quoted texts were not closed properly; they were read as they "
-                            "stand")
-                 .arg(splitCounts.brokenQuotes),
-             splitCounts.brokenQuotes});
-    }
+    addWarning(table, splitCounts.brokenQuotes,
+               counted(splitCounts.brokenQuotes,
+                       "quoted text was not closed properly; it was read as it stands",
+                       "quoted texts were not closed properly; they were read as they stand"));
     return table;
 }
 
