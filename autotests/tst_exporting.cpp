@@ -230,6 +230,11 @@ void TestExporting::roundTrip_data() {
         QTest::addRow("%s, every definition empty", qPrintable(formatName(format)))
             << format << QStringList{"Hund", "Katze"} << QStringList{"", ""}
             << QStringList{"Deutsch", "English"};
+        // Found by the fuzzer: a TSV's empty word column was skipped, its definitions taken for
+        // words.
+        QTest::addRow("%s, every word empty", qPrintable(formatName(format)))
+            << format << QStringList{"", ""} << QStringList{"dog", "cat"}
+            << QStringList{"Deutsch", "English"};
         QTest::addRow("%s, one entry", qPrintable(formatName(format)))
             << format << QStringList{"Hund"} << QStringList{"dog"}
             << QStringList{"Vocabulary", "Definitions"};

@@ -79,6 +79,18 @@ Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) 
             layout.positions.append(i);
         }
     }
+    // Empty columns are left out to find the two that hold the list, but a file of just two
+    // columns keeps both where they stand: a list whose words (or definitions) are all empty
+    // keeps them empty rather than taking its definitions for words.
+    QList<int> columns;
+    for (int i = 0; i < int(width); ++i) {
+        if (!metaColumns.contains(i)) {
+            columns.append(i);
+        }
+    }
+    if (layout.positions.size() < 2 && columns.size() == 2) {
+        layout.positions = columns;
+    }
     return layout;
 }
 
