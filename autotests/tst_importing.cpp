@@ -337,11 +337,11 @@ void TestImporting::largestList() {
 }
 
 // Found by the fuzzer: a control character stayed in a text, and the export of that text then
-// read as binary.
+// read as binary; a byte-order mark inside a text was taken for the file's when it came first.
 void TestImporting::controlCharactersAreDropped() {
     const ImportedTable table =
         exchange::readImport(QByteArray("a\x01"
-                                        "b\tc\x1A\nd\x7F \x1F e\tf\n") +
+                                        "b\tc\x1A\nd\x7F \x1F e\tf\xEF\xBB\xBF\n") +
                                  QByteArray("a plain row\tand its definition\n").repeated(3),
                              QStringLiteral("x.txt"), {});
     QCOMPARE(table.problem, QString());
