@@ -40,6 +40,8 @@ private slots:
     void controlCharactersAreDropped();
     void loneSurrogatesAreReplaced();
     void theExtensionDecidesTheReader();
+    void excelSeparatorLines_data();
+    void excelSeparatorLines();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -371,6 +373,35 @@ void TestImporting::theExtensionDecidesTheReader() {
     table = exchange::readImport(bytes, QStringLiteral("tags"), {});
     QVERIFY(table.kvtml);
     QVERIFY(!table.problem.isEmpty());
+}
+
+// Excel's sep= line, and rows that only begin like it (found by the fuzzer: an exported first
+// row "sep=| ..." whose definition ended in a quote was taken for one).
+void TestImporting::excelSeparatorLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("bare") << QByteArray("sep=;\na;b\n") << ";"
+                          << "a\tb";
+    QTest::newRow("quoted") << QByteArray("\"sep=|\"\r\na|b\r\n") << "|"
+                            << "a\tb";
+    QTest::newRow("saved as a row of empty cells") << QByteArray("sep=,,,\na,b\n") << ","
+                                                   << "a\tb";
+    QTest::newRow("a row beginning with sep=")
+        << QByteArray("\"sep=| is not\"\tits \"definition\"\nb\tc\n") << "\t"
+        << "sep=| is not\tits \"definition\"";
+    QTest::newRow("more than one character") << QByteArray("sep=ab\tx\nb\tc\n") << "\t"
+                                             << "sep=ab\tx";
+}
+
+void TestImporting::excelSeparatorLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QFETCH(QString, firstRow);
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("x.csv"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.separator, separator);
+    QCOMPARE(rowsOf(table).value(0), firstRow);
 }
 
 void TestImporting::listFilesAreKnown_data() {
