@@ -298,7 +298,8 @@ void TestImporting::refusals_data() {
     QTest::newRow("only a byte-order mark")
         << QByteArray("\xEF\xBB\xBF") << "The file holds no text.";
     QTest::newRow("only blank lines") << QByteArray(" \r\n\t\n") << "The file holds no text.";
-    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24)
+    static constexpr char kPicture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    QTest::newRow("a picture") << QByteArray(kPicture, sizeof kPicture - 1)
                                << "The file is not text: it cannot be a list.";
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) {
