@@ -386,8 +386,9 @@ void TestImporting::excelSeparatorLines_data() {
                           << "a\tb";
     QTest::newRow("quoted") << QByteArray("\"sep=|\"\r\na|b\r\n") << "|"
                             << "a\tb";
-    QTest::newRow("saved as a row of empty cells") << QByteArray("sep=,,,\na,b\n") << ","
-                                                   << "a\tb";
+    QTest::newRow("a quoted sep= row with an empty definition")
+        << QByteArray("\"sep=|\"\t\nb\tc\n") << "\t"
+        << "sep=|\t";
     QTest::newRow("a row beginning with sep=")
         << QByteArray("\"sep=| is not\"\tits \"definition\"\nb\tc\n") << "\t"
         << "sep=| is not\tits \"definition\"";

@@ -19,11 +19,10 @@ QStringView lineAt(QStringView text, qsizetype position, qsizetype& next) {
     return text.sliced(position, end - position);
 }
 
-// Excel's first line: sep= and one character, bare or quoted as a field of its own, and maybe
-// followed by that character again (a spreadsheet that saved the line as a row of empty cells).
-// A row whose first text merely begins with "sep=" is a row.
+// Excel's first line: sep= and one character, bare or quoted as a field of its own, and nothing
+// else. A row whose first text merely begins with "sep=" is a row.
 std::optional<QString> excelSeparator(QStringView line) {
-    static const QRegularExpression pattern(QStringLiteral("^(\"?)sep=(.)\\1(\\2)*\\s*$"),
+    static const QRegularExpression pattern(QStringLiteral("^(\"?)sep=(.)\\1$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(line.toString());
     if (!match.hasMatch()) {
