@@ -33,14 +33,17 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           # asked for by Qt's Gui package when it is configured ("Could NOT find XKB")
           libxkbcommon-dev
           fonts-dejavu-core wordnet-base
+          # the printed pages' fonts for Chinese, Japanese and Korean, which DejaVu lacks
+          fonts-noto-cjk
           # the code page of an imported file that is not Unicode
           libuchardet-dev pkg-config
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 case "$mode" in
 test | sanitize)
-    # KDE's own vocabulary files, which the import tests read as a real-world set
-    packages+=(kdeedu-kvtml-data)
+    # the printing tests read the PDFs back with pdftotext, pdfinfo and pdffonts; KDE's own
+    # vocabulary files, which the import tests read as a real-world set
+    packages+=(poppler-utils kdeedu-kvtml-data)
     ;;
 package)
     # the package's dependencies are read off the libraries; lintian checks the package

@@ -133,7 +133,7 @@ void importFile(Program& program, FileSystem& fileSystem, const QString& path) {
     }
     bytes = QByteArray();
     const qsizetype leftOut = table.leftOut;
-    takeLoadedList(program, listOf(table));
+    takeLoadedList(program, listOf(table), path);
     if (leftOut > 0) {
         services.message(QStringLiteral("Only the first %1 rows were imported, as a list holds %1 "
                                         "entries at most: %2 more were left out.")
