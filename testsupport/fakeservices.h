@@ -57,7 +57,7 @@ public:
         return answer;
     }
     std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& defaultText) override {
+                                 const QString& defaultText, const InputTopic& = {}) override {
         if (onInput) {
             onInput(title);
         }

@@ -3,9 +3,12 @@
 #include "commandline.h"
 #include "commands/commands.h"
 #include "program/program.h"
+#include "widgets/enginespeaker.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
+#include "widgets/languagesupport.h"
 #include "widgets/mainwindow.h"
+#include "widgets/mainwindowlanguage.h"
 #include "widgets/pictures.h"
 #include "widgets/qtservices.h"
 
@@ -25,9 +28,14 @@ int main(int argc, char* argv[]) {
     installCommands(program);
     program.startUp();
 
+    // The speech engine starts when a Hear control is first shown or used, not here.
+    LanguageSupport language(program.store, std::make_unique<EngineSpeaker>());
+    services.setLanguageSupport(&language);
+
     MainWindow window(program);
+    addLanguageAids(window, program, language);
     // Built when Flash Cards first opens it.
-    const FlashCardWindowOnDemand flashCards(program);
+    const FlashCardWindowOnDemand flashCards(program, &language);
     window.show();
     openRequestedList(program, request);
     return app.exec();

@@ -2,8 +2,8 @@
 
 #include "list/listhandlers.h"
 #include "list/mainform.h"
-#include "program/program.h"
 #include "list/rangeprompt.h"
+#include "program/program.h"
 #include "store/number.h"
 
 namespace {
@@ -81,14 +81,15 @@ void correctList(Program& program) {
     // Neither retyping box tells Cancel from OK: Cancel stores the empty text.
     for (const ChosenEntry& entry : chosen) {
         const int k = entry.entry;
-        const std::optional<QString> word =
-            services.input(QStringLiteral("Enter in the element"),
-                           QStringLiteral("Element ") + entry.shownNumber, store.Wordlist[k]);
+        const std::optional<QString> word = services.input(
+            QStringLiteral("Enter in the element"), QStringLiteral("Element ") + entry.shownNumber,
+            store.Wordlist[k], kEntryTopic);
         store.Wordlist.set(k, word.value_or(QString()));
         const std::optional<QString> definition = services.input(
             QStringLiteral("Enter in the corresponding value, such as the definition if it is a "
                            "word."),
-            QStringLiteral("Definition of Element ") + entry.shownNumber, store.Deflist[k]);
+            QStringLiteral("Definition of Element ") + entry.shownNumber, store.Deflist[k],
+            kEntryTopic);
         store.Deflist.set(k, definition.value_or(QString()));
     }
     showList(program, store.Listsize, store.Wordlist, store.Deflist);

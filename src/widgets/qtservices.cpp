@@ -1,17 +1,22 @@
 #include "qtservices.h"
 
 #include "boxtext.h"
+#include "characterbar.h"
 #include "dialogfilter.h"
 #include "fieldlength.h"
+#include "keyaction.h"
+#include "languagesupport.h"
 #include "localeclock.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDate>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -60,6 +65,63 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
     return dialog.selectedFiles().constFirst();
 }
 
+// Puts a Hear button beside the field: it, and Ctrl+H in the field, say the question's list text.
+void addHearButton(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
+                   const InputTopic& topic) {
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    const int index = layout ? layout->indexOf(field) : -1;
+    if (index < 0) {
+        return;
+    }
+    auto* hear = new QPushButton(QStringLiteral("Hear"), &dialog);
+    hear->setObjectName(QStringLiteral("hearButton"));
+    hear->setAutoDefault(false);
+    // The field keeps the focus, so the answer is typed on.
+    hear->setFocusPolicy(Qt::NoFocus);
+    hear->setEnabled(language.canHear());
+    hear->setToolTip(language.hearToolTip() + QStringLiteral(" (Ctrl+H)"));
+    QObject::connect(&language.speaker(), &Speaker::availabilityChanged, hear, [hear, &language] {
+        hear->setEnabled(language.canHear());
+        hear->setToolTip(language.hearToolTip() + QStringLiteral(" (Ctrl+H)"));
+    });
+    const auto say = [&language, topic] { language.hear(topic.shownText, topic.shownFrom); };
+    QObject::connect(hear, &QPushButton::clicked, &dialog, say);
+    new KeyAction(field, QKeySequence(Qt::CTRL | Qt::Key_H), [hear, say] {
+        if (hear->isEnabled()) {
+            say();
+        }
+    });
+    layout->removeWidget(field);
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(hear);
+    layout->insertLayout(index, row);
+    language.speaker().prepare();
+}
+
+// Puts the list's character bar under the field, unless it is turned off or has nothing.
+void addCharacterBar(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
+                     ListColumns typedIn) {
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!layout || !language.barShown()) {
+        return;
+    }
+    const TypingCharacters& characters = language.charactersFor(typedIn);
+    if (characters.isEmpty()) {
+        return;
+    }
+    // Under the field, or under the row that holds it.
+    int index = layout->indexOf(field);
+    for (int k = 0; index < 0 && k < layout->count(); ++k) {
+        if (QLayout* row = layout->itemAt(k)->layout(); row && row->indexOf(field) >= 0) {
+            index = k;
+        }
+    }
+    auto* bar = new CharacterBar(field, &dialog);
+    bar->setCharacters(characters);
+    layout->insertWidget(index + 1, bar);
+}
+
 }  // namespace
 
 void QtServices::message(const QString& text, const std::optional<QString>& title) {
@@ -79,7 +141,7 @@ bool QtServices::askYesNo(const QString& text) {
 }
 
 std::optional<QString> QtServices::input(const QString& prompt, const QString& title,
-                                         const QString& defaultText) {
+                                         const QString& defaultText, const InputTopic& topic) {
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
@@ -100,11 +162,24 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
         field->setMinimumWidth(kInputFieldWidth);
     }
     dialog.setTextValue(defaultText);
+    const bool hears =
+        language_ && field && !topic.shownText.isEmpty() && topic.shownFrom != ListColumns::None;
+    if (hears) {
+        addHearButton(dialog, field, *language_, topic);
+    }
+    if (language_ && field && topic.typedIn != ListColumns::None) {
+        addCharacterBar(dialog, field, *language_, topic.typedIn);
+    }
     if (field) {
         field->selectAll();
         field->setFocus();
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const int result = dialog.exec();
+    if (hears) {
+        // The word goes with its box.
+        language_->speaker().stop();
+    }
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     return dialog.textValue();

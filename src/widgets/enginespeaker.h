@@ -1,0 +1,49 @@
+#pragma once
+
+#include "speaker.h"
+
+#include <QHash>
+#include <QThread>
+
+class SpeechWorker;
+
+// The Speaker of the real program, on Qt TextToSpeech. The engine lives in a thread of its own:
+// creating it talks to speech-dispatcher, which takes seconds, and a stuck engine never holds
+// up a window. The engines are asked for by name, in order (their order in Qt's list changes
+// from run to run).
+class EngineSpeaker : public Speaker {
+    Q_OBJECT
+public:
+    // The engines tried, first to last.
+    static QStringList defaultEngines() {
+        return {QStringLiteral("speechd"), QStringLiteral("flite")};
+    }
+
+    explicit EngineSpeaker(QStringList engines = defaultEngines(), QObject* parent = nullptr);
+    ~EngineSpeaker() override;
+
+    Availability availability() const override { return availability_; }
+    QString missingReason() const override { return missingReason_; }
+    void prepare() override;
+    void say(const QString& text, const QLocale& locale, const QString& voice = {}) override;
+    void stop() override;
+    QList<QLocale> locales() const override { return voicesByLocale_.keys(); }
+    QStringList voices(const QLocale& locale) const override {
+        return voicesByLocale_.value(locale);
+    }
+
+    // The engine that works, once one does.
+    QString engineName() const { return engineName_; }
+
+private:
+    void started(const QString& engine, const QHash<QLocale, QStringList>& voices);
+    void failed(const QString& reason);
+
+    QStringList engines_;
+    Availability availability_ = Availability::NotStarted;
+    QString missingReason_;
+    QString engineName_;
+    QHash<QLocale, QStringList> voicesByLocale_;
+    QThread thread_;
+    SpeechWorker* worker_ = nullptr;
+};
