@@ -5,7 +5,9 @@
 #include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
+#include "widgets/languagesupport.h"
 #include "widgets/mainwindow.h"
+#include "widgets/mainwindowlanguage.h"
 #include "widgets/qtservices.h"
 
 #include <QList>
@@ -40,6 +42,10 @@ public:
     // after entering or loading a list) and shows the main window. False if the window did not
     // show.
     bool open(const QList<Entry>& entries = {}) {
+        return open(entries, kDefaultVocname, kDefaultDefname);
+    }
+    // The same with the columns named, as a list file names them.
+    bool open(const QList<Entry>& entries, const QString& vocname, const QString& defname) {
         program_ = std::make_unique<Program>(services_);
         installCommands(*program_);
         program_->startUp();
@@ -54,7 +60,14 @@ public:
             }
             enableListCommands(*program_);
         }
+        program_->store.Vocname = vocname;
+        program_->store.Defname = defname;
         window_ = std::make_unique<MainWindow>(*program_);
+        if (speaker_) {
+            language_ = std::make_unique<LanguageSupport>(program_->store, std::move(speaker_));
+            services_.setLanguageSupport(language_.get());
+            addLanguageAids(*window_, *program_, *language_);
+        }
         window_->show();
         return QTest::qWaitForWindowExposed(window_.get());
     }
@@ -62,9 +75,15 @@ public:
     // Closes any box a failed test left open, then the window and the program.
     void close() {
         ModalScript::closeLeftovers();
+        services_.setLanguageSupport(nullptr);
         window_.reset();
+        language_.reset();
         program_.reset();
     }
+
+    // Before open(): the windows get their character bars and Hear controls, on this speaker.
+    void withLanguageSupport(std::unique_ptr<Speaker> speaker) { speaker_ = std::move(speaker); }
+    LanguageSupport* language() { return language_.get(); }
 
     Program& program() { return *program_; }
     QtServicesForTests& services() { return services_; }
@@ -84,4 +103,6 @@ private:
     QtServicesForTests services_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<LanguageSupport> language_;
 };

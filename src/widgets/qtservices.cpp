@@ -162,6 +162,8 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
         field->setMinimumWidth(kInputFieldWidth);
     }
     dialog.setTextValue(defaultText);
+    // The dialog makes its layout when first asked its size: the bar and Hear go into it.
+    (void)dialog.sizeHint();
     const bool hears =
         language_ && field && !topic.shownText.isEmpty() && topic.shownFrom != ListColumns::None;
     if (hears) {
