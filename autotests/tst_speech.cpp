@@ -1,0 +1,287 @@
+// Hearing words: the Hear controls of the flash card window, a test's question box and the main
+// window on a recording speaker; the Voices dialog; the real speaker through Qt's plugin loading
+// with an engine of the tests' own, with no engine at all, and with speech-dispatcher where it
+// is installed.
+
+#include "fakespeaker.h"
+#include "modalscript.h"
+#include "shownmainwindow.h"
+#include "widgets/enginespeaker.h"
+#include "widgets/flashcardwindow.h"
+#include "widgets/formwindow.h"
+#include "widgets/voicesdialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextToSpeech>
+
+namespace {
+
+QStringList saidTexts(const FakeSpeaker& speaker) {
+    QStringList texts;
+    for (const FakeSpeaker::Said& said : speaker.said) {
+        texts << said.text + u'|' + said.locale.name() + u'|' + said.voice;
+    }
+    return texts;
+}
+
+// The words the tests' engine plugin recorded, one a line.
+QStringList recordedLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void flashCardWindowHearsTheSideShown();
+    void questionBoxHearsTheQuestionsText();
+    void mainWindowHearsTheSelectedText_data();
+    void mainWindowHearsTheSelectedText();
+    void voicesDialogChoosesLanguageAndVoice();
+    void withoutAnEngineHearIsDisabled();
+    void realSpeakerThroughQtsPluginLoading();
+    void realSpeakerWithNoEngineAtAll();
+    void speechDispatcherMakesSound();
+
+private:
+    FakeSpeaker* useFake(Speaker::Availability availability = Speaker::Availability::NotStarted);
+    bool openFlash();
+
+    ShownMainWindow shown_;
+    std::unique_ptr<FormWindow> flash_;
+};
+
+void TestSpeech::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSpeech::init() {
+    QSettings().clear();
+}
+
+void TestSpeech::cleanup() {
+    ModalScript::closeLeftovers();
+    flash_.reset();
+    shown_.close();
+}
+
+FakeSpeaker* TestSpeech::useFake(Speaker::Availability availability) {
+    auto speaker = std::make_unique<FakeSpeaker>();
+    FakeSpeaker* fake = speaker.get();
+    if (availability != Speaker::Availability::NotStarted) {
+        fake->setAvailability(availability);
+    }
+    shown_.withLanguageSupport(std::move(speaker));
+    return fake;
+}
+
+bool TestSpeech::openFlash() {
+    flash_ = makeFlashCardWindow(shown_.program(), shown_.language());
+    shown_.program().open(shown_.program().flash);
+    return QTest::qWaitForWindowExposed(flash_.get());
+}
+
+void TestSpeech::flashCardWindowHearsTheSideShown() {
+    FakeSpeaker* speaker = useFake();
+    QVERIFY(shown_.open({{"chat", "cat"}, {"chien", "dog"}}, "Français", "English"));
+    QVERIFY(openFlash());
+    auto* hear = flash_->clientArea()->findChild<QPushButton*>(QStringLiteral("hearButton"));
+    QVERIFY(hear && hear->isVisible() && hear->isEnabled());
+    QCOMPARE(hear->text(), QStringLiteral("Hear"));
+    // In free space: it overlaps no control of the window.
+    for (QWidget* control :
+         flash_->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != hear && control->isVisible()) {
+            QVERIFY2(!control->geometry().intersects(hear->geometry()),
+                     qPrintable(control->objectName()));
+        }
+    }
+    QVERIFY(speaker->prepared > 0);
+
+    QTest::keyClick(flash_.get(), Qt::Key_H);
+    shown_.program().click(shown_.program().flash.cmdflip);
+    QTest::mouseClick(hear, Qt::LeftButton);
+    QCOMPARE(saidTexts(*speaker), (QStringList{"chat|fr_FR|", "cat|en_US|"}));
+
+    // Closing the window stops its word.
+    speaker->events.clear();
+    shown_.program().close(shown_.program().flash);
+    QCOMPARE(speaker->events, QStringList{"stop"});
+}
+
+void TestSpeech::questionBoxHearsTheQuestionsText() {
+    FakeSpeaker* speaker = useFake();
+    QVERIFY(shown_.open({{"la forêt", "the forest"}}, "French", "English"));
+    Program& program = shown_.program();
+    bool fieldKeptFocus = false;
+    bool besideTheField = false;
+    QStringList eventsWhileOpen;
+    ModalScript script;
+    script.type("1").then([&](QWidget* box) {
+        auto* hear = box->findChild<QPushButton*>(QStringLiteral("hearButton"));
+        auto* field = box->findChild<QLineEdit*>();
+        if (!hear || !field) {
+            box->close();
+            return;
+        }
+        besideTheField =
+            hear->isEnabled() && hear->y() < field->y() + field->height() && hear->x() > field->x();
+        QTest::mouseClick(hear, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier);
+        fieldKeptFocus = box->focusWidget() == field && field->text().isEmpty();
+        eventsWhileOpen = speaker->events;
+        qobject_cast<QInputDialog*>(box)->reject();
+    });
+    script.start();
+    program.click(program.main.cmdask2);
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(besideTheField);
+    QVERIFY(fieldKeptFocus);
+    // The definition shown, in English, twice; the box's close stops it.
+    QCOMPARE(eventsWhileOpen, (QStringList{"say the forest", "say the forest"}));
+    QCOMPARE(speaker->said.constFirst().locale.language(), QLocale::English);
+    QCOMPARE(speaker->events.constLast(), QStringLiteral("stop"));
+}
+
+void TestSpeech::mainWindowHearsTheSelectedText_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("said");
+    // The display reads "1. le café-the coffee" and "2. la tête-the head".
+    QTest::newRow("a word") << 3 << 7 << "le café|fr_FR|";
+    QTest::newRow("a definition") << 11 << 10 << "the coffee|en_US|";
+    QTest::newRow("a word of the second line") << 25 << 7 << "la tête|fr_FR|";
+}
+
+void TestSpeech::mainWindowHearsTheSelectedText() {
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, said);
+    FakeSpeaker* speaker = useFake();
+    QVERIFY(shown_.open({{"le café", "the coffee"}, {"la tête", "the head"}}, "French", "English"));
+    Program& program = shown_.program();
+    ModalScript script;
+    script.start();
+    program.click(program.main.cmddisplay);
+    auto* display = shown_.widget<QPlainTextEdit>(QStringLiteral("Text1"));
+    auto* hear = shown_.window().menuBar()->findChild<QAction*>(QStringLiteral("hearSelection"));
+    QVERIFY(display && hear);
+    QVERIFY(!hear->isEnabled());  // nothing selected
+    QTextCursor cursor = display->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    display->setTextCursor(cursor);
+    QVERIFY(hear->isEnabled());
+    QCOMPARE(hear->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    hear->trigger();
+    QCOMPARE(saidTexts(*speaker), QStringList{said});
+}
+
+void TestSpeech::voicesDialogChoosesLanguageAndVoice() {
+    FakeSpeaker* speaker = useFake(Speaker::Availability::Working);
+    QVERIFY(shown_.open({{"chat", "cat"}}, "Words", "Meanings"));
+    LanguageSupport& language = *shown_.language();
+    QVERIFY(!language.localeOf("Words"));
+    {
+        VoicesDialog dialog(language, {"Words", "Meanings"}, &shown_.window());
+        auto* languages = dialog.findChild<QComboBox*>();
+        QVERIFY(languages);
+        QCOMPARE(languages->accessibleName(), QStringLiteral("Words language"));
+        languages->setCurrentIndex(languages->findData(QStringLiteral("fr_FR")));
+        auto* voices = dialog.findChildren<QComboBox*>().at(1);
+        QCOMPARE(voices->count(), 3);  // the default and the engine's two French voices
+        voices->setCurrentIndex(voices->findData(QStringLiteral("Thomas")));
+        auto* sample = dialog.findChild<QPushButton*>();
+        QTest::mouseClick(sample, Qt::LeftButton);
+        QCOMPARE(saidTexts(*speaker), QStringList{u"français|fr_FR|Thomas"_qs});
+        dialog.keepChoices();
+    }
+    // Kept by the column's name, for this run and the next.
+    QCOMPARE(language.localeOf("Words")->language(), QLocale::French);
+    QCOMPARE(language.voiceOf("Words"), QStringLiteral("Thomas"));
+    speaker->said.clear();
+    language.hear("chien", ListColumns::Words);
+    QCOMPARE(saidTexts(*speaker), QStringList{"chien|fr_FR|Thomas"});
+}
+
+void TestSpeech::withoutAnEngineHearIsDisabled() {
+    useFake(Speaker::Availability::Missing);
+    QVERIFY(shown_.open({{"chat", "cat"}}, "French", "English"));
+    QVERIFY(openFlash());
+    auto* hear = flash_->clientArea()->findChild<QPushButton*>(QStringLiteral("hearButton"));
+    QVERIFY(hear && !hear->isEnabled());
+    QVERIFY(hear->toolTip().contains(QStringLiteral("Install an engine")));
+
+    bool disabledInTheBox = false;
+    ModalScript script;
+    script.type("1").then([&](QWidget* box) {
+        auto* button = box->findChild<QPushButton*>(QStringLiteral("hearButton"));
+        disabledInTheBox = button && !button->isEnabled() &&
+                           button->toolTip().contains(QStringLiteral("Install an engine"));
+        qobject_cast<QInputDialog*>(box)->reject();
+    });
+    script.start();
+    shown_.program().click(shown_.program().main.cmdask);
+    QVERIFY(disabledInTheBox);
+}
+
+void TestSpeech::realSpeakerThroughQtsPluginLoading() {
+    QTemporaryDir dir;
+    const QString record = dir.filePath("said.txt");
+    qputenv("QUILLORY_SPEECH_RECORD", record.toUtf8());
+    QVERIFY(QTextToSpeech::availableEngines().contains(QStringLiteral("quillorytest")));
+    EngineSpeaker speaker({QStringLiteral("nosuchengine"), QStringLiteral("quillorytest")});
+    QCOMPARE(speaker.availability(), Speaker::Availability::NotStarted);
+    speaker.say(u"école"_qs, QLocale(QLocale::French, QLocale::France),
+                QStringLiteral("fr_FR-two"));
+    QTRY_COMPARE(speaker.availability(), Speaker::Availability::Working);
+    QCOMPARE(speaker.engineName(), QStringLiteral("quillorytest"));
+    QCOMPARE(speaker.voices(QLocale(QLocale::Czech, QLocale::Czechia)),
+             (QStringList{"cs_CZ-one", "cs_CZ-two"}));
+    speaker.say(u"řeka"_qs, QLocale(QLocale::Czech, QLocale::Czechia));
+    // An unsupported locale leaves the engine's last one; the word is still said.
+    speaker.say("Haus", QLocale(QLocale::German));
+    QTRY_COMPARE(recordedLines(record),
+                 (QStringList{u"fr_FR|fr_FR-two|école"_qs, u"cs_CZ|cs_CZ-one|řeka"_qs,
+                              u"cs_CZ|cs_CZ-one|Haus"_qs}));
+}
+
+void TestSpeech::realSpeakerWithNoEngineAtAll() {
+    auto speaker = std::make_unique<EngineSpeaker>(QStringList{QStringLiteral("nosuchengine")});
+    EngineSpeaker* real = speaker.get();
+    shown_.withLanguageSupport(std::move(speaker));
+    QVERIFY(shown_.open({{"chat", "cat"}}, "French", "English"));
+    // Nothing starts with the main window.
+    QCOMPARE(real->availability(), Speaker::Availability::NotStarted);
+    QVERIFY(openFlash());
+    auto* hear = flash_->clientArea()->findChild<QPushButton*>(QStringLiteral("hearButton"));
+    QTRY_COMPARE(real->availability(), Speaker::Availability::Missing);
+    QVERIFY(!hear->isEnabled());
+    QVERIFY(hear->toolTip().contains(QStringLiteral("speech-dispatcher")));
+    // A word asked for anyway is dropped, and no box opens.
+    real->say("chat", QLocale(QLocale::French));
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestSpeech::speechDispatcherMakesSound() {
+    QSKIP("written in the next step");
+}
+
+QTEST_MAIN(TestSpeech)
+#include "tst_speech.moc"
