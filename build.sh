@@ -8,6 +8,12 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-dejavu-core wordnet-base
+          # Unicode character names for the character bar
+          libicu-dev
+          # hearing words: Qt TextToSpeech (its CMake files need qt6-declarative-dev's), and the
+          # offline engine that speaks, which a test hears through
+          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+          speech-dispatcher-espeak-ng espeak-ng
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 if [[ ${1:-} == package ]]; then

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTextToSpeech>
 
+#include <csignal>
+
 namespace {
 
 QStringList saidTexts(const FakeSpeaker& speaker) {
@@ -280,7 +282,74 @@ void TestSpeech::realSpeakerWithNoEngineAtAll() {
 }
 
 void TestSpeech::speechDispatcherMakesSound() {
-    QSKIP("written in the next step");
+    const bool installed =
+        QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")) &&
+        !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty() &&
+        !QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty() &&
+        QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"));
+    if (!installed) {
+        QSKIP("needs qt6-speech-speechd-plugin, speech-dispatcher and speech-dispatcher-espeak-ng");
+    }
+    // A speech-dispatcher of the test's own, started by the engine as it starts any: its
+    // settings, socket and ALSA output in a folder of the test, the sound into a file through
+    // ALSA's null device.
+    QTemporaryDir dir;
+    const QString sound = dir.filePath(QStringLiteral("sound.raw"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config/speech-dispatcher")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("run")));
+    QFile::setPermissions(dir.filePath("run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    QVERIFY(
+        write(dir.filePath(".asoundrc"),
+              QStringLiteral("pcm.quillorytest {\n type file\n slave.pcm \"null\"\n file \"%1\"\n"
+                             " format \"raw\"\n}\n")
+                  .arg(sound)));
+    QVERIFY(write(dir.filePath("config/speech-dispatcher/speechd.conf"),
+                  QStringLiteral("AudioOutputMethod \"alsa\"\nAudioALSADevice \"quillorytest\"\n"
+                                 "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                 "DefaultModule espeak-ng\nTimeout 3\n")));
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    {
+        EngineSpeaker speaker;
+        // Yoruba first: the engine has no voice for it and reports Error, and speaks French after
+        // it.
+        speaker.say(QStringLiteral("bawo"), QLocale(QLocale::Yoruba));
+        speaker.say(u"bonjour, l'école"_qs, QLocale(QLocale::French));
+        QTRY_COMPARE_WITH_TIMEOUT(speaker.availability(), Speaker::Availability::Working, 15000);
+        QCOMPARE(speaker.engineName(), QStringLiteral("speechd"));
+        QVERIFY(!speaker.voices(QLocale(QLocale::French, QLocale::France)).isEmpty() ||
+                !speaker.locales().isEmpty());
+        // Sound came out: samples that are not all silence.
+        const auto loud = [&sound] {
+            QFile file(sound);
+            if (!file.open(QIODevice::ReadOnly)) {
+                return false;
+            }
+            const QByteArray samples = file.readAll();
+            return samples.size() > 8000 && samples.count('\0') < samples.size() * 9 / 10;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loud(), 15000);
+    }
+    // The test's own speech-dispatcher goes with it.
+    QFile pid(dir.filePath("run/speech-dispatcher/pid"));
+    if (pid.open(QIODevice::ReadOnly)) {
+        const qint64 id = pid.readAll().trimmed().toLongLong();
+        if (id > 0) {
+            ::kill(pid_t(id), SIGTERM);
+        }
+    }
+    qputenv("HOME", home);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 QTEST_MAIN(TestSpeech)
