@@ -76,8 +76,20 @@ CharacterBar::CharacterBar(QLineEdit* field, QWidget* parent)
     moreButton_->setCheckable(true);
     moreButton_->setFocusPolicy(Qt::NoFocus);
     connect(moreButton_, &QToolButton::clicked, this, &CharacterBar::toggleMore);
-    field_->installEventFilter(this);
+    if (field_) {
+        field_->installEventFilter(this);
+    }
     hide();
+}
+
+void CharacterBar::setField(QLineEdit* field) {
+    if (field_) {
+        field_->removeEventFilter(this);
+    }
+    field_ = field;
+    if (field_) {
+        field_->installEventFilter(this);
+    }
 }
 
 QToolButton* CharacterBar::makeButton(char32_t c, int shortcut, QWidget* parent) {
@@ -128,24 +140,41 @@ void CharacterBar::setCharacters(const TypingCharacters& characters) {
     row_->addWidget(moreButton_);
     moreButton_->setVisible(!characters.more.isEmpty());
     row_->addStretch();
-    for (int k = 0; k < characters.more.size(); ++k) {
-        gridLayout_->addWidget(makeButton(characters.more[k], -1, grid_), k / kGridColumns,
-                               k % kGridColumns);
-    }
+    gridFilled_ = false;
     if (characters.more.isEmpty()) {
         moreButton_->setChecked(false);
+    }
+    // A grid open before the change shows the new characters.
+    if (moreButton_->isChecked()) {
+        toggleMore();
+    } else {
         grid_->hide();
     }
-    setVisible(!characters.isEmpty());
+    // A bar between boxes has no parent: shown, it would be a window of its own.
+    if (characters.isEmpty()) {
+        hide();
+    } else if (parentWidget()) {
+        show();
+    }
 }
 
 void CharacterBar::toggleMore() {
+    // The grid's buttons are made when it first opens: most boxes never open it.
+    if (!gridFilled_) {
+        gridFilled_ = true;
+        for (int k = 0; k < characters_.more.size(); ++k) {
+            gridLayout_->addWidget(makeButton(characters_.more[k], -1, grid_), k / kGridColumns,
+                                   k % kGridColumns);
+        }
+    }
     grid_->setVisible(moreButton_->isChecked());
 }
 
 void CharacterBar::insert(char32_t c, bool capital) {
     // QLineEdit::insert replaces the selection and is one step of the field's undo.
-    field_->insert(characterText(capital ? capitalOf(c) : c));
+    if (field_) {
+        field_->insert(characterText(capital ? capitalOf(c) : c));
+    }
 }
 
 bool CharacterBar::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "language/typingcharacters.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QGridLayout;
@@ -20,6 +21,10 @@ class CharacterBar : public QWidget {
 public:
     explicit CharacterBar(QLineEdit* field, QWidget* parent = nullptr);
 
+    // Serves another field, as one bar goes from box to box: its buttons are made once for the
+    // list, not for every box.
+    void setField(QLineEdit* field);
+
     void setCharacters(const TypingCharacters& characters);
     const TypingCharacters& characters() const { return characters_; }
 
@@ -33,10 +38,11 @@ private:
     QToolButton* makeButton(char32_t c, int shortcut, QWidget* parent);
     void toggleMore();
 
-    QLineEdit* field_;
+    QPointer<QLineEdit> field_;
     TypingCharacters characters_;
     QHBoxLayout* row_;
     QWidget* grid_;
     QGridLayout* gridLayout_;
     QToolButton* moreButton_;
+    bool gridFilled_ = false;
 };

@@ -1,5 +1,6 @@
 #include "languagesupport.h"
 
+#include "characterbar.h"
 #include "language/columnlanguage.h"
 #include "store/liststore.h"
 
@@ -26,7 +27,20 @@ LanguageSupport::LanguageSupport(const ListStore& store, std::unique_ptr<Speaker
     barShown_ = QSettings().value(kBarShownKey, true).toBool();
 }
 
-LanguageSupport::~LanguageSupport() = default;
+LanguageSupport::~LanguageSupport() {
+    for (const QPointer<CharacterBar>& bar : boxBars_) {
+        delete bar.data();
+    }
+}
+
+CharacterBar* LanguageSupport::boxBar(ListColumns columns) {
+    QPointer<CharacterBar>& bar = boxBars_[int(columns) & 3];
+    if (!bar) {
+        bar = new CharacterBar(nullptr);
+    }
+    bar->setCharacters(charactersFor(columns));
+    return bar;
+}
 
 void LanguageSupport::setBarShown(bool shown) {
     if (shown == barShown_) {

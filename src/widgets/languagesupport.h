@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
+class CharacterBar;
 struct ListStore;
 
 // What the windows offer beyond the program's own controls for typing and hearing a list's
@@ -29,6 +31,9 @@ public:
     void setBarShown(bool shown);
     // The characters for a box that types the given columns, counted once for each list.
     const TypingCharacters& charactersFor(ListColumns columns);
+    // The bar the input boxes that type those columns share, up to date with the list: each box
+    // borrows it and gives it back as it closes.
+    CharacterBar* boxBar(ListColumns columns);
 
     Speaker& speaker() { return *speaker_; }
     // Whether a Hear control can work, and what its tooltip says.
@@ -59,4 +64,5 @@ private:
     ListCharacters characters_;
     bool barShown_ = true;
     QHash<QString, QLocale> fileLocales_;
+    QPointer<CharacterBar> boxBars_[4];  // by the columns typed
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -99,28 +100,42 @@ void addHearButton(QInputDialog& dialog, QLineEdit* field, LanguageSupport& lang
     language.speaker().prepare();
 }
 
-// Puts the list's character bar under the field, unless it is turned off or has nothing.
-void addCharacterBar(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
-                     ListColumns typedIn) {
-    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
-    if (!layout || !language.barShown()) {
-        return;
+// Lends the list's character bar to the box, under the field, unless it is turned off or has
+// nothing; the bar goes back when the box closes.
+class BarLoan {
+public:
+    BarLoan(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
+            ListColumns typedIn) {
+        auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+        if (!layout || !language.barShown() || language.charactersFor(typedIn).isEmpty()) {
+            return;
+        }
+        // Under the field, or under the row that holds it.
+        int index = layout->indexOf(field);
+        for (int k = 0; index < 0 && k < layout->count(); ++k) {
+            if (QLayout* row = layout->itemAt(k)->layout(); row && row->indexOf(field) >= 0) {
+                index = k;
+            }
+        }
+        bar_ = language.boxBar(typedIn);
+        bar_->setField(field);
+        bar_->setParent(&dialog);
+        layout->insertWidget(index + 1, bar_);
+        bar_->show();
     }
-    const TypingCharacters& characters = language.charactersFor(typedIn);
-    if (characters.isEmpty()) {
-        return;
-    }
-    // Under the field, or under the row that holds it.
-    int index = layout->indexOf(field);
-    for (int k = 0; index < 0 && k < layout->count(); ++k) {
-        if (QLayout* row = layout->itemAt(k)->layout(); row && row->indexOf(field) >= 0) {
-            index = k;
+    BarLoan(const BarLoan&) = delete;
+    BarLoan& operator=(const BarLoan&) = delete;
+    ~BarLoan() {
+        if (bar_) {
+            bar_->setField(nullptr);
+            bar_->hide();
+            bar_->setParent(nullptr);
         }
     }
-    auto* bar = new CharacterBar(field, &dialog);
-    bar->setCharacters(characters);
-    layout->insertWidget(index + 1, bar);
-}
+
+private:
+    QPointer<CharacterBar> bar_;
+};
 
 }  // namespace
 
@@ -169,8 +184,9 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
     if (hears) {
         addHearButton(dialog, field, *language_, topic);
     }
+    std::optional<BarLoan> bar;
     if (language_ && field && topic.typedIn != ListColumns::None) {
-        addCharacterBar(dialog, field, *language_, topic.typedIn);
+        bar.emplace(dialog, field, *language_, topic.typedIn);
     }
     if (field) {
         field->selectAll();
