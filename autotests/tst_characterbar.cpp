@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -94,6 +95,9 @@ private slots:
     void asciiListHasNoBar();
 
 private:
+    // Opens the View menu as a user does, then closes it: its "Show the character bar".
+    QAction* openViewMenu();
+
     ShownMainWindow shown_;
 };
 
@@ -286,31 +290,46 @@ void TestCharacterBar::searchBoxHasTheBarAndFollowsTheList() {
 
 void TestCharacterBar::viewMenuTurnsTheBarOffAndRemembersIt() {
     QVERIFY(shown_.open({{"été", "summer"}}, "French", "English"));
-    auto* toggle =
-        shown_.window().menuBar()->findChild<QAction*>(QStringLiteral("showCharacterBar"));
+    QAction* toggle = openViewMenu();
     QVERIFY(toggle && toggle->isChecked());
     QCOMPARE(toggle->text(), QStringLiteral("Show the character bar"));
     auto* strip = shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"));
     toggle->trigger();
     QVERIFY(!strip->isVisible());
 
-    BoxNotes notes;
-    ModalScript script;
-    script.type("1").then(workTheBar(notes, [](QLineEdit*, CharacterBar*) {}));
-    script.acknowledge().acknowledge();
-    script.start();
-    shown_.program().click(shown_.program().main.cmdask2);
-    QVERIFY(!notes.barShown);
+    {
+        BoxNotes notes;
+        ModalScript script;
+        script.type("1").then(workTheBar(notes, [](QLineEdit*, CharacterBar*) {}));
+        script.acknowledge().acknowledge();
+        script.start();
+        shown_.program().click(shown_.program().main.cmdask2);
+        QVERIFY(!notes.barShown);
+    }
 
     // The next run starts with it off.
     shown_.close();
     shown_.withLanguageSupport(std::make_unique<FakeSpeaker>());
     QVERIFY(shown_.open({{"été", "summer"}}, "French", "English"));
-    toggle = shown_.window().menuBar()->findChild<QAction*>(QStringLiteral("showCharacterBar"));
-    QVERIFY(!toggle->isChecked());
     QVERIFY(!shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"))->isVisible());
+    toggle = openViewMenu();
+    QVERIFY(toggle && !toggle->isChecked());
     toggle->trigger();
     QVERIFY(shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"))->isVisible());
+}
+
+QAction* TestCharacterBar::openViewMenu() {
+    QMenuBar* bar = shown_.window().menuBar();
+    auto* menu = bar->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    if (!menu) {
+        return nullptr;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+        return nullptr;
+    }
+    menu->close();
+    return menu->findChild<QAction*>(QStringLiteral("showCharacterBar"));
 }
 
 void TestCharacterBar::asciiListHasNoBar() {

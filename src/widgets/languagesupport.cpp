@@ -23,8 +23,13 @@ QString voiceKey(const QString& columnName, const QString& what) {
 
 LanguageSupport::LanguageSupport(const ListStore& store, std::unique_ptr<Speaker> speaker,
                                  QObject* parent)
-    : QObject(parent), store_(store), speaker_(std::move(speaker)) {
-    barShown_ = QSettings().value(kBarShownKey, true).toBool();
+    : QObject(parent), store_(store), speaker_(std::move(speaker)) {}
+
+bool LanguageSupport::barShown() const {
+    if (!barShown_) {
+        barShown_ = QSettings().value(kBarShownKey, true).toBool();
+    }
+    return *barShown_;
 }
 
 LanguageSupport::~LanguageSupport() {
@@ -43,7 +48,7 @@ CharacterBar* LanguageSupport::boxBar(ListColumns columns) {
 }
 
 void LanguageSupport::setBarShown(bool shown) {
-    if (shown == barShown_) {
+    if (shown == barShown()) {
         return;
     }
     barShown_ = shown;

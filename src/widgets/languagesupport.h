@@ -26,8 +26,9 @@ public:
                     QObject* parent = nullptr);
     ~LanguageSupport() override;
 
-    // "Show the character bar", on unless turned off.
-    bool barShown() const { return barShown_; }
+    // "Show the character bar", on unless turned off; read from the settings when first asked,
+    // which a start without a list never does.
+    bool barShown() const;
     void setBarShown(bool shown);
     // The characters for a box that types the given columns, counted once for each list.
     const TypingCharacters& charactersFor(ListColumns columns);
@@ -62,7 +63,7 @@ private:
     const ListStore& store_;
     std::unique_ptr<Speaker> speaker_;
     ListCharacters characters_;
-    bool barShown_ = true;
+    mutable std::optional<bool> barShown_;
     QHash<QString, QLocale> fileLocales_;
     QPointer<CharacterBar> boxBars_[4];  // by the columns typed
 };

@@ -67,8 +67,9 @@ void addSearchBar(MainWindow& window, Program& program, LanguageSupport& languag
         if (!guard) {
             return;
         }
-        guard->setCharacters(language.barShown() ? language.charactersFor(ListColumns::Both)
-                                                 : TypingCharacters{});
+        const TypingCharacters& characters = language.charactersFor(ListColumns::Both);
+        guard->setCharacters(!characters.isEmpty() && language.barShown() ? characters
+                                                                          : TypingCharacters{});
         strip->setVisible(!guard->characters().isEmpty());
     };
     update();
@@ -84,8 +85,10 @@ void addViewMenu(MainWindow& window, Program& program, LanguageSupport& language
     QAction* showBar = menu->addAction(QStringLiteral("Show the character bar"));
     showBar->setObjectName(QStringLiteral("showCharacterBar"));
     showBar->setCheckable(true);
-    showBar->setChecked(language.barShown());
-    QObject::connect(showBar, &QAction::toggled, &language, &LanguageSupport::setBarShown);
+    // Its state is read when the menu opens, not at start-up.
+    QObject::connect(menu, &QMenu::aboutToShow, showBar,
+                     [showBar, &language] { showBar->setChecked(language.barShown()); });
+    QObject::connect(showBar, &QAction::triggered, &language, &LanguageSupport::setBarShown);
 
     menu->addSeparator();
     auto* display =
