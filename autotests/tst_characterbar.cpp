@@ -97,6 +97,11 @@ private slots:
 private:
     // Opens the View menu as a user does, then closes it: its "Show the character bar".
     QAction* openViewMenu();
+    // The strip under the main window with the search box's bar, when there is one.
+    QToolBar* searchStrip() {
+        return shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"));
+    }
+    bool searchStripShown() { return searchStrip() && searchStrip()->isVisible(); }
 
     ShownMainWindow shown_;
 };
@@ -263,9 +268,8 @@ void TestCharacterBar::correctListReplacesTheProposedText() {
 void TestCharacterBar::searchBoxHasTheBarAndFollowsTheList() {
     QVERIFY(shown_.open({{"été", "summer"}}, "French", "English"));
     Program& program = shown_.program();
-    auto* strip = shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"));
-    QVERIFY(strip && strip->isVisible());
-    auto* bar = strip->findChild<CharacterBar*>();
+    QVERIFY(searchStripShown());
+    auto* bar = searchStrip()->findChild<CharacterBar*>();
     auto* search = shown_.widget<QLineEdit>(QStringLiteral("txtsearch"));
     QCOMPARE(barText(bar), u"é"_qs);
     // Under the search box, no control of the window moved.
@@ -293,9 +297,9 @@ void TestCharacterBar::viewMenuTurnsTheBarOffAndRemembersIt() {
     QAction* toggle = openViewMenu();
     QVERIFY(toggle && toggle->isChecked());
     QCOMPARE(toggle->text(), QStringLiteral("Show the character bar"));
-    auto* strip = shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"));
+    QVERIFY(searchStripShown());
     toggle->trigger();
-    QVERIFY(!strip->isVisible());
+    QVERIFY(!searchStripShown());
 
     {
         BoxNotes notes;
@@ -311,11 +315,11 @@ void TestCharacterBar::viewMenuTurnsTheBarOffAndRemembersIt() {
     shown_.close();
     shown_.withLanguageSupport(std::make_unique<FakeSpeaker>());
     QVERIFY(shown_.open({{"été", "summer"}}, "French", "English"));
-    QVERIFY(!shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"))->isVisible());
+    QVERIFY(!searchStripShown());
     toggle = openViewMenu();
     QVERIFY(toggle && !toggle->isChecked());
     toggle->trigger();
-    QVERIFY(shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"))->isVisible());
+    QVERIFY(searchStripShown());
 }
 
 QAction* TestCharacterBar::openViewMenu() {
@@ -334,7 +338,7 @@ QAction* TestCharacterBar::openViewMenu() {
 
 void TestCharacterBar::asciiListHasNoBar() {
     QVERIFY(shown_.open({{"apple", "a fruit"}}, "English", "Meaning"));
-    QVERIFY(!shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"))->isVisible());
+    QVERIFY(!searchStripShown());
     BoxNotes notes;
     ModalScript script;
     script.type("1").then(workTheBar(notes, [](QLineEdit*, CharacterBar*) {}));

@@ -43,11 +43,9 @@ ListColumns selectedColumn(const QPlainTextEdit& display, const ListStore& store
     return dash >= 0 && inLine > dash ? ListColumns::Definitions : ListColumns::Words;
 }
 
-void addSearchBar(MainWindow& window, Program& program, LanguageSupport& language) {
-    auto* search = qobject_cast<QLineEdit*>(window.clientArea()->widgetFor(program.main.txtsearch));
-    if (!search) {
-        return;
-    }
+// The strip under the client area that holds the search box's bar, made when a list first has
+// characters for it: a start without such a list makes none.
+QToolBar* makeSearchStrip(MainWindow& window, QLineEdit* search) {
     auto* strip = new QToolBar(QStringLiteral("Characters"), &window);
     strip->setObjectName(QStringLiteral("searchCharacters"));
     strip->setMovable(false);
@@ -57,25 +55,39 @@ void addSearchBar(MainWindow& window, Program& program, LanguageSupport& languag
     auto* holder = new QWidget(strip);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(search->x(), 0, 0, 0);
-    auto* bar = new CharacterBar(search, holder);
-    row->addWidget(bar);
+    row->addWidget(new CharacterBar(search, holder));
     strip->addWidget(holder);
     window.addToolBar(Qt::BottomToolBarArea, strip);
+    return strip;
+}
 
-    QPointer<CharacterBar> guard(bar);
-    const auto update = [guard, strip, &language] {
+void addSearchBar(MainWindow& window, Program& program, LanguageSupport& language) {
+    auto* search = qobject_cast<QLineEdit*>(window.clientArea()->widgetFor(program.main.txtsearch));
+    if (!search) {
+        return;
+    }
+    const QPointer<MainWindow> guard(&window);
+    const auto update = [guard, search, &language] {
         if (!guard) {
             return;
         }
         const TypingCharacters& characters = language.charactersFor(ListColumns::Both);
-        guard->setCharacters(!characters.isEmpty() && language.barShown() ? characters
-                                                                          : TypingCharacters{});
-        strip->setVisible(!guard->characters().isEmpty());
+        const bool wanted = !characters.isEmpty() && language.barShown();
+        auto* strip = guard->findChild<QToolBar*>(QStringLiteral("searchCharacters"),
+                                                  Qt::FindDirectChildrenOnly);
+        if (!strip && !wanted) {
+            return;
+        }
+        if (!strip) {
+            strip = makeSearchStrip(*guard, search);
+        }
+        strip->findChild<CharacterBar*>()->setCharacters(wanted ? characters : TypingCharacters{});
+        strip->setVisible(wanted);
     };
     update();
     // The list changes only in events; the characters are counted again only when it has.
     program.onEachEvent(update);
-    QObject::connect(&language, &LanguageSupport::barShownChanged, strip, update);
+    QObject::connect(&language, &LanguageSupport::barShownChanged, &window, update);
 }
 
 void addViewMenu(MainWindow& window, Program& program, LanguageSupport& language) {
