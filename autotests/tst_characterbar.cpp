@@ -88,6 +88,7 @@ private slots:
     void answerBoxOffersTheListsCharacters();
     void answerBoxFollowsTheTestsDirection();
     void moreGridStaysOpenWhileInserting();
+    void enterInListOffersWhatIsTypedSoFar();
     void editingBoxesOfferBothColumns();
     void correctListReplacesTheProposedText();
     void searchBoxHasTheBarAndFollowsTheList();
@@ -220,6 +221,39 @@ void TestCharacterBar::moreGridStaysOpenWhileInserting() {
     QVERIFY(gridStayedOpen);
     QCOMPARE(notes.afterEachStep, QStringList{u"бВ"_qs});
     QVERIFY(notes.fieldKeptFocus);
+}
+
+void TestCharacterBar::enterInListOffersWhatIsTypedSoFar() {
+    QVERIFY(shown_.open());
+    Program& program = shown_.program();
+    BoxNotes firstDefinition, secondWord;
+    bool barForTheFirstWord = true;
+    ModalScript script;
+    script.type("2").confirm().confirm().confirm().confirm();
+    // The renaming questions take no list text, and the first word of a new list has nothing
+    // to offer; then each box offers what the entries typed so far hold.
+    script.then([&barForTheFirstWord](QWidget* box) {
+        barForTheFirstWord = box->findChild<CharacterBar*>() != nullptr;
+        auto* dialog = qobject_cast<QInputDialog*>(box);
+        dialog->setTextValue(u"Straße"_qs);
+        dialog->accept();
+    });
+    script.then(workTheBar(firstDefinition, [](QLineEdit* field, CharacterBar* bar) {
+        field->setText(QStringLiteral("stra"));
+        bar->insert(U'ß', false);
+        field->insert(u"e, vulgo é"_qs);
+    }));
+    script.then(workTheBar(secondWord, [](QLineEdit* field, CharacterBar*) {
+        field->setText(QStringLiteral("Weg"));
+    }));
+    script.answer(QStringLiteral("way"));
+    script.start();
+    program.click(program.main.cmdbegin);
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QVERIFY(!barForTheFirstWord);
+    QCOMPARE(firstDefinition.bar, u"ß"_qs);
+    QCOMPARE(secondWord.bar, u"ßé"_qs);
+    QCOMPARE(program.store.Deflist[1], u"straße, vulgo é"_qs);
 }
 
 void TestCharacterBar::editingBoxesOfferBothColumns() {
