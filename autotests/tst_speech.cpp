@@ -55,6 +55,7 @@ private slots:
     void mainWindowHearsTheSelectedText_data();
     void mainWindowHearsTheSelectedText();
     void voicesDialogChoosesLanguageAndVoice();
+    void columnLanguageComesFromNameFileOrChoice();
     void withoutAnEngineHearIsDisabled();
     void realSpeakerThroughQtsPluginLoading();
     void realSpeakerWithNoEngineAtAll();
@@ -219,6 +220,24 @@ void TestSpeech::voicesDialogChoosesLanguageAndVoice() {
     speaker->said.clear();
     language.hear("chien", ListColumns::Words);
     QCOMPARE(saidTexts(*speaker), QStringList{"chien|fr_FR|Thomas"});
+}
+
+void TestSpeech::columnLanguageComesFromNameFileOrChoice() {
+    FakeSpeaker* speaker = useFake(Speaker::Availability::Working);
+    QVERIFY(shown_.open({{"pes", "dog"}}, "Words", "English"));
+    LanguageSupport& language = *shown_.language();
+    // A name that names no language: the system's.
+    language.hear("pes", ListColumns::Words);
+    // The locales of the file the list came from, told through the services, keyed by the
+    // column names the list has then; an empty one says nothing.
+    shown_.services().listLanguagesKnown("cs", "");
+    language.hear("pes", ListColumns::Words);
+    language.hear("dog", ListColumns::Definitions);
+    // A choice in the Voices dialog goes before both.
+    language.choose("Words", QLocale(QLocale::Slovak), "Laura");
+    language.hear("pes", ListColumns::Words);
+    QCOMPARE(saidTexts(*speaker), (QStringList{"pes|" + QLocale::system().name() + '|',
+                                               "pes|cs_CZ|", "dog|en_US|", "pes|sk_SK|Laura"}));
 }
 
 void TestSpeech::withoutAnEngineHearIsDisabled() {

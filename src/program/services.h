@@ -68,6 +68,12 @@ public:
 
     // Ends the program at once, running no handler and closing every window.
     virtual void endProgram() = 0;
+
+    // The languages a file gave the columns of the list just taken from it (a KVTML file's
+    // locales, "fr"; empty where it gave none). A front end may speak the columns in them; the
+    // list file has no room for them, and the handlers do nothing else with them.
+    virtual void listLanguagesKnown(const QString& /*wordLocale*/,
+                                    const QString& /*definitionLocale*/) {}
 };
 
 // A random entry number from 1 to n: Int(n × r) + 1 with r from the services' generator.

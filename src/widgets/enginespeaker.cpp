@@ -26,9 +26,11 @@ public:
     explicit SpeechWorker(QStringList engines) : engines_(std::move(engines)) {}
 
     void start() {
-        if (tts_) {
+        // Tried once: a machine without an engine does not get one while the program runs.
+        if (tried_) {
             return;
         }
+        tried_ = true;
         const QStringList available = QTextToSpeech::availableEngines();
         for (const QString& name : engines_) {
             if (!available.contains(name)) {
@@ -103,6 +105,7 @@ private:
     QStringList engines_;
     std::unique_ptr<QTextToSpeech> tts_;
     QTimer* timeout_ = nullptr;
+    bool tried_ = false;
 };
 
 EngineSpeaker::EngineSpeaker(QStringList engines, QObject* parent)

@@ -236,3 +236,9 @@ void QtServices::endProgram() {
     // window's close handling runs.
     QCoreApplication::exit(0);
 }
+
+void QtServices::listLanguagesKnown(const QString& wordLocale, const QString& definitionLocale) {
+    if (language_) {
+        language_->takeFileLocales(wordLocale, definitionLocale);
+    }
+}

@@ -30,6 +30,7 @@ public:
     double randomFraction() override;
     QString programFolder() override;
     void endProgram() override;
+    void listLanguagesKnown(const QString& wordLocale, const QString& definitionLocale) override;
 
 private:
     RandomGenerator random_;
