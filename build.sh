@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Quillory (installs what is missing), builds it, then starts
-# the program, runs every test, or runs the benchmarks:
+# Sets up a Debian 12 machine for Quillory (installs what is missing), builds what the mode
+# needs, then starts the program, runs every test, or runs the benchmarks:
 #   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench | ./build.sh package
 #   ./build.sh fuzz [SECONDS]   (the fuzz target for SECONDS, default 60, with clang's libFuzzer)
+#   ./build.sh format           (checks that every C++ file is as clang-format writes it)
+# Without a mode it builds the program and the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+usage() {
+    echo "usage: $0 [run|test|sanitize|bench|package|format|fuzz [SECONDS]]" >&2
+    exit 2
+}
+
+# The mode is read before anything is installed or built: a mistyped one costs nothing.
+mode="${1:-}"
+case "$mode" in
+"" | run | test | sanitize | bench | package | format)
+    (($# <= 1)) || usage
+    ;;
+fuzz)
+    (($# <= 2)) || usage
+    seconds="${2:-60}"
+    [[ $seconds =~ ^[1-9][0-9]*$ ]] || usage
+    ;;
+*)
+    usage
+    ;;
+esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-dejavu-core wordnet-base
@@ -14,16 +37,28 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           # offline engine that speaks, which a test hears through
           qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
           speech-dispatcher-espeak-ng espeak-ng
+          # the code page of an imported file that is not Unicode
+          libuchardet-dev pkg-config
           # the desktop files' validators and the list type's database, for the tests
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
-if [[ ${1:-} == package ]]; then
+case "$mode" in
+test | sanitize)
+    # KDE's own vocabulary files, which the import tests read as a real-world set
+    packages+=(kdeedu-kvtml-data)
+    ;;
+package)
     # the package's dependencies are read off the libraries; lintian checks the package
     packages+=(dpkg-dev file lintian)
-fi
-if [[ ${1:-} == fuzz ]]; then
+    ;;
+fuzz)
     # clang and its runtime libraries (libFuzzer, only recommended by clang) for the fuzz target
     packages+=(clang libclang-rt-14-dev)
-fi
+    ;;
+format)
+    # the formatter alone: nothing is built
+    packages=(clang-format git)
+    ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -40,14 +75,24 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+configure() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
 
-case "${1:-}" in
+case "$mode" in
+"")
+    configure
+    cmake --build build
+    ;;
 run)
+    # The program alone: no test, no benchmark.
+    configure
+    cmake --build build --target quillory
     exec ./build/src/app/quillory
     ;;
 test)
+    configure
+    cmake --build build
     cd build
     ctest --output-on-failure -j"$(nproc)"
     ;;
@@ -61,6 +106,9 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)"
     ;;
 bench)
+    # The benchmarks are built for this mode only.
+    configure
+    cmake --build build --target benchmarks
     # Only the programs: the bench_*_autogen folders beside them match the pattern too.
     for benchmark in build/bench/bench_*; do
         if [[ -f $benchmark && -x $benchmark ]]; then
@@ -70,26 +118,27 @@ bench)
     ;;
 package)
     # The Debian package quillory_VERSION_ARCH.deb in build/, checked by lintian.
+    configure
+    cmake --build build
     cd build
     rm -f quillory_*.deb
     cpack -G DEB
     lintian --fail-on error quillory_*.deb
     ls quillory_*.deb
     ;;
+format)
+    # Every C++ file of the repository, as the repository's .clang-format writes it.
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    echo "Every C++ file is formatted."
+    ;;
 fuzz)
     # The seed corpus in the repository is read, never written: what the fuzzer finds goes to a
     # working corpus in build-fuzz, kept from run to run.
-    seconds="${2:-60}"
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQUILLORY_FUZZ=ON -DBUILD_TESTING=OFF
     cmake --build build-fuzz --target fuzz_listfile
     mkdir -p build-fuzz/corpus/listfile
     ./build-fuzz/fuzz/fuzz_listfile -max_total_time="$seconds" -artifact_prefix=build-fuzz/ \
         build-fuzz/corpus/listfile fuzz/corpus/listfile
-    ;;
-"") ;;
-*)
-    echo "usage: $0 [run|test|sanitize|bench|package|fuzz [SECONDS]]" >&2
-    exit 2
     ;;
 esac

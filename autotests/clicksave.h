@@ -1,14 +1,15 @@
 #pragma once
 
-// Saving as the user does it, for the file tests: a program is started, the entries are put in
-// its store, and Save List or Save Missed Questions is clicked, the Save dialog answered with a
-// path and the overwrite question with Yes.
+// Saving as the user does it, for the file tests: a program is started, the entries are loaded
+// as a list (and, for Save Missed Questions, all of them missed in a test), and Save List or
+// Save Missed Questions is clicked, the Save dialog answered with a path and the overwrite
+// question with Yes.
 
 #include "commands/commands.h"
-#include "fakeservices.h"
-#include "files/filesystem.h"
-#include "list/mainform.h"
+#include "disk/filesystem.h"
+#include "loadentries.h"
 #include "program/program.h"
+#include "testservices.h"
 
 #include <functional>
 #include <memory>
@@ -16,47 +17,88 @@
 struct SaveClick {
     QString programFolder;
     QString listPath;
-    ListArray words;
+    ListArray words;  // entries in slots 1 and on
     ListArray definitions;
     bool missed = false;  // Save Missed Questions, the entries being the missed ones
-    std::shared_ptr<FileSystem> fileSystem;   // in place of the disk, when given
-    std::function<void(ListStore&)> prepare;  // anything else the store should hold
-    std::function<void()> onMessage;          // runs while a message box is shown
+    std::shared_ptr<FileSystem> fileSystem = {};  // in place of the disk for the save, when given
+    ListNames names = defaultListNames();
+    std::function<void()> onMessage = {};  // runs while each box after the overwrite question waits
+    std::function<void()> beforeClick = {};  // runs once the list is in place, before the click
 };
 
-// Returns the boxes shown, and "ignored: ..." when the command could not be clicked.
+// The disk while the entries are loaded, then the test's file system, so that the test counts
+// and fails the save's operations alone.
+class SaveOnlyFileSystem : public FileSystem {
+public:
+    explicit SaveOnlyFileSystem(std::shared_ptr<FileSystem> forTheSave)
+        : forTheSave_(std::move(forTheSave)) {}
+    void startSave() { now_ = forTheSave_.get(); }
+
+    bool exists(const QString& path) override { return now_->exists(path); }
+    bool isFile(const QString& path) override { return now_->isFile(path); }
+    bool isFolder(const QString& path) override { return now_->isFolder(path); }
+    bool canWriteIn(const QString& folder) override { return now_->canWriteIn(folder); }
+    bool sameFile(const QString& a, const QString& b) override { return now_->sameFile(a, b); }
+    FileFailure makeFolder(const QString& path) override { return now_->makeFolder(path); }
+    FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override {
+        return now_->readFile(path, maxSize, bytes);
+    }
+    FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) override {
+        return now_->readStart(path, maxSize, bytes);
+    }
+    FileFailure copyInto(const QString& path, NewFile& target) override {
+        return now_->copyInto(path, target);
+    }
+    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override {
+        return now_->openNewFile(path, file);
+    }
+    FileFailure syncFolder(const QString& path) override { return now_->syncFolder(path); }
+
+private:
+    DiskFileSystem disk_;
+    std::shared_ptr<FileSystem> forTheSave_;
+    FileSystem* now_ = &disk_;
+};
+
+// Returns the transcript lines of the save: its boxes, or "ignored: ..." when the command could
+// not be clicked. Should the load or the test before it go wrong, their lines come instead.
 inline QStringList clickSave(const SaveClick& save) {
-    FakeServices services;
-    services.folder = save.programFolder;
-    services.files.push_back(save.listPath);
-    services.yesNoAnswers.push_back(true);
-    services.onMessage = save.onMessage;
+    TestServices services;
+    services.setProgramFolder(save.programFolder);
+    auto fileSystem = std::make_shared<SaveOnlyFileSystem>(
+        save.fileSystem ? save.fileSystem : std::make_shared<DiskFileSystem>());
     Program program(services);
-    installCommands(program);
+    installCommands(program, fileSystem);
     program.startUp();
-    if (save.fileSystem) {
-        program.fileSystem = save.fileSystem;
+    const QStringList failedStart = QStringList{QStringLiteral("the start went wrong:")};
+    const QStringList words = save.words.items().mid(1);
+    if (const IgnoredReason ignored =
+            loadEntries(program, words, save.definitions.items().mid(1), save.names)) {
+        return failedStart + services.lines() + QStringList{*ignored};
     }
-    ListStore& store = program.store;
-    if (save.prepare) {
-        save.prepare(store);
-    }
-    const int count = int(save.words.upperBound());
     ControlModel* command = program.main.cmdsave;
     if (save.missed) {
-        store.Nummissed = count;
-        store.Missedwords = save.words;
-        store.Misseddefs = save.definitions;
-        setMissedCommandsEnabled(program, true);
+        // Every entry missed, in order, in a test over the whole list.
+        services.answer(QString::number(words.size()));
+        for (qsizetype k = 0; k < words.size(); ++k) {
+            services.answer(QStringLiteral("not the answer"));
+        }
+        if (services.run([&] { return program.click(program.main.cmdask); }) ||
+            program.store.Nummissed != words.size()) {
+            return failedStart + services.lines();
+        }
         command = program.main.cmdisave;
-    } else {
-        store.Listsize = count;
-        store.Wordlist = save.words;
-        store.Deflist = save.definitions;
-        enableListCommands(program);
     }
-    if (const IgnoredReason ignored = program.click(command)) {
-        services.boxes << QStringLiteral("ignored: ") + *ignored;
+    services.clearLines();
+    fileSystem->startSave();
+    if (save.beforeClick) {
+        save.beforeClick();
     }
-    return services.boxes;
+    services.file(save.listPath).yes();
+    if (save.onMessage) {
+        services.whileBoxesLinger(save.onMessage);
+        services.linger().linger().linger();
+    }
+    services.run([&] { return program.click(command); });
+    return services.lines();
 }

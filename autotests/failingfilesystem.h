@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/filesystem.h"
+#include "disk/filesystem.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/commands.h"
-#include "list/mainform.h"
+#include "loadentries.h"
 #include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
@@ -38,30 +38,17 @@ class ShownMainWindow {
 public:
     using Entry = std::pair<QString, QString>;  // a word and its definition
 
-    // Starts the program, gives it the entries as its list (with the list commands enabled, as
-    // after entering or loading a list) and shows the main window. False if the window did not
-    // show.
+    // Starts the program, shows the main window and loads the entries as a list, as a learner
+    // loads one (Load List's own event, its "Loaded!" answered with OK). False if the window did
+    // not show or the load did not go so.
     bool open(const QList<Entry>& entries = {}) {
         return open(entries, kDefaultVocname, kDefaultDefname);
     }
-    // The same with the columns named, as a list file names them.
+    // The same with the columns named, as the list file names them.
     bool open(const QList<Entry>& entries, const QString& vocname, const QString& defname) {
         program_ = std::make_unique<Program>(services_);
         installCommands(*program_);
         program_->startUp();
-        if (!entries.isEmpty()) {
-            ListStore& store = program_->store;
-            store.Listsize = int(entries.size());
-            store.Wordlist.resizeClearing(store.Listsize);
-            store.Deflist.resizeClearing(store.Listsize);
-            for (int k = 1; k <= store.Listsize; ++k) {
-                store.Wordlist.set(k, entries[k - 1].first);
-                store.Deflist.set(k, entries[k - 1].second);
-            }
-            enableListCommands(*program_);
-        }
-        program_->store.Vocname = vocname;
-        program_->store.Defname = defname;
         window_ = std::make_unique<MainWindow>(*program_);
         if (speaker_) {
             language_ = std::make_unique<LanguageSupport>(program_->store, std::move(speaker_));
@@ -69,7 +56,25 @@ public:
             addLanguageAids(*window_, *program_, *language_);
         }
         window_->show();
-        return QTest::qWaitForWindowExposed(window_.get());
+        if (!QTest::qWaitForWindowExposed(window_.get())) {
+            return false;
+        }
+        if (entries.isEmpty()) {
+            return true;
+        }
+        ModalScript script;
+        script.acknowledge();
+        script.start();
+        const IgnoredReason ignored = loadEntries(
+            *program_, entries, {defname, vocname, kDefaultDefquestion, kDefaultVocquestion});
+        const QStringList seen = script.seen() + script.faults();
+        if (ignored || seen != QStringList{QStringLiteral("message Loaded! | Quillory")}) {
+            qWarning("the list did not load: %s", qPrintable(ignored.value_or(seen.join(" / "))));
+            return false;
+        }
+        // The box has gone: the window is active again, as it is once a learner closes the box.
+        window_->activateWindow();
+        return QTest::qWaitForWindowActive(window_.get());
     }
 
     // Closes any box a failed test left open, then the window and the program.

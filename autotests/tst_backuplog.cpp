@@ -1,7 +1,7 @@
 // The backup log: what counts as damaged, the slot rotation, and its bytes.
 
+#include "disk/textencoding.h"
 #include "files/backuplog.h"
-#include "files/textencoding.h"
 
 #include <QTest>
 

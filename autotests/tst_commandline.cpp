@@ -10,6 +10,7 @@ class TestCommandLine : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void helpListsTheConversion();
 };
 
 void TestCommandLine::answers_data() {
@@ -33,6 +34,13 @@ void TestCommandLine::answers_data() {
         << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 1 << ""
                                     << "Quillory: Unknown option 'bogus'.";
+    // Read before any window system starts: without a display the mistake is told, not the
+    // platform's failure.
+    QTest::newRow("unknown option without a display") << QStringList{"--bogus"} << false << 1 << ""
+                                                      << "Quillory: Unknown option 'bogus'.";
+    QTest::newRow("unknown option after a file, no display")
+        << QStringList{"list.qlf", "--bogus"} << false << 1 << ""
+        << "Quillory: Unknown option 'bogus'.";
     QTest::newRow("two files") << QStringList{"a.qlf", "b.qlf"} << true << 1 << ""
                                << "Quillory: Give one list file at most.";
 }
@@ -66,6 +74,21 @@ void TestCommandLine::answers() {
     if (output.isEmpty()) {
         QCOMPARE(out, QString());
     }
+}
+
+void TestCommandLine::helpListsTheConversion() {
+    QProcess program;
+    program.start(QStringLiteral(QUILLORY_BINARY), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(20000));
+    // Simplified: the parser wraps long descriptions.
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput()).simplified();
+    for (const char* option :
+         {"--convert", "--encoding <name>", "--separator <text>", "--header", "--no-header",
+          "--columns <A,B>", "--force", ".qlf, .tsv, .txt, .csv, .kvtml"}) {
+        QVERIFY2(help.contains(QLatin1StringView(option)), option);
+    }
+    // Qt's own options are known, so that they are no mistake, but not listed.
+    QVERIFY(!help.contains(QStringLiteral("platform")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -3,11 +3,11 @@
 // proposed texts, cut by a removal and saved; the file read back holds the list as it stands.
 
 #include "commands/commands.h"
-#include "fakeservices.h"
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "filefixtures.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
 #include "program/program.h"
+#include "testservices.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,15 +45,17 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
         savedListBytes({kDefaultDefname, kDefaultVocname, kDefaultDefquestion, kDefaultVocquestion},
                        kMaxListsize, arrayOf(words.mid(1)), arrayOf(definitions.mid(1))));
 
-    FakeServices services;
-    services.folder = folder.path();
-    services.files = {loaded, saved};
+    TestServices services;
+    services.setProgramFolder(folder.path());
+    // The test prints some 200 000 lines of up to 700 characters; it reads only the messages.
+    services.keepOnly([](QStringView line) { return line.startsWith(u"message "); });
+    services.file(loaded);
     Program program(services);
     installCommands(program);
     program.startUp();
     ListStore& store = program.store;
 
-    QCOMPARE(program.click(program.main.cmdload), IgnoredReason());
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdload); }), std::nullopt);
     QCOMPARE(services.messages().last(), QStringLiteral("message \"Loaded!\""));
     QCOMPARE(store.Listsize, kMaxListsize);
 
@@ -75,31 +77,36 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
     QCOMPARE(store.Searchresults.upperBound(), expectedHits);
 
     // Asked in order, each answered right.
-    services.inputs = {QStringLiteral("1-32767")};
-    services.inputs.insert(services.inputs.end(), definitions.begin() + 1, definitions.end());
-    QCOMPARE(program.click(program.main.cmdask), IgnoredReason());
-    QCOMPARE(services.inputs.size(), size_t(0));
+    services.answer(QStringLiteral("1-32767"));
+    for (int entry = 1; entry <= kMaxListsize; ++entry) {
+        services.answer(definitions[entry]);
+    }
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdask); }), std::nullopt);
+    QCOMPARE(services.queuedAnswers(), 0);
     QCOMPARE(services.messages().filter(QStringLiteral("You are correct!")).size(), kMaxListsize);
     QCOMPARE(program.main.Text1->text(), QStringLiteral("Correct:32767  Incorrect:0"));
 
     // OK on every proposed text.
-    services.inputs = {QStringLiteral("1-32767")};
-    services.unqueuedInputTakesProposal = true;
-    const qsizetype boxesBefore = services.boxes.size();
-    QCOMPARE(program.click(program.main.cmdcorrect), IgnoredReason());
-    QCOMPARE(services.boxes.size() - boxesBefore, 1 + 2 * kMaxListsize + 1);  // and "Done!"
-    services.unqueuedInputTakesProposal = false;
+    services.answer(QStringLiteral("1-32767"));
+    for (int entry = 1; entry <= kMaxListsize; ++entry) {
+        services.answer(words[entry]).answer(definitions[entry]);
+    }
+    const qsizetype linesBefore = services.printedLines();
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdcorrect); }), std::nullopt);
+    QCOMPARE(services.printedLines() - linesBefore, 1 + 2 * kMaxListsize + 1);  // and "Done!"
+    QCOMPARE(services.messages().last(), QStringLiteral("message \"Done!\""));
     QCOMPARE(store.Wordlist.items(), words);
     QCOMPARE(store.Deflist.items(), definitions);
 
-    services.inputs = {QStringLiteral("2-32766")};
-    QCOMPARE(program.click(program.main.cmdsubtract), IgnoredReason());
+    services.answer(QStringLiteral("2-32766"));
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdsubtract); }), std::nullopt);
     QCOMPARE(store.Listsize, 2);
     QCOMPARE(store.Wordlist[2], words[kMaxListsize]);
 
-    QCOMPARE(program.click(program.main.cmdsave), IgnoredReason());
+    services.file(saved);
+    QCOMPARE(services.run([&] { return program.click(program.main.cmdsave); }), std::nullopt);
     QCOMPARE(services.messages().last(), QStringLiteral("message \"Saved!\""));
-    QCOMPARE(services.boxes.filter(QStringLiteral("unanswered")), QStringList());
+    QCOMPARE(services.queuedAnswers(), 0);
     const SavedListReading back =
         readSavedList(decodeFileText(contentOf(saved).value_or(QByteArray())));
     QCOMPARE(back.outcome, SavedListReading::Outcome::Read);

@@ -1,8 +1,8 @@
 // The saved list file's reader and writer, and the text encoding of files.
 
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "filefixtures.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
 
 #include <QRandomGenerator>
 #include <QTest>

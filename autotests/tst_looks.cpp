@@ -10,6 +10,7 @@
 #include "widgets/pictures.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -58,6 +59,47 @@ void TestLooks::commandCaptionsFitTheirButtons_data() {
     probe.close();
 }
 
+// The device pixels where two paintings differ.
+QRect differingPixels(const QImage& one, const QImage& other) {
+    QRect pixels;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                pixels |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return pixels;
+}
+
+// The caption as painted: where the button's painting with its caption differs from its
+// painting without one, in device pixels.
+QRect paintedCaption(CommandButton& button) {
+    const QString caption = button.caption();
+    const QImage with = button.grab().toImage();
+    button.setCaption(QString());
+    const QImage without = button.grab().toImage();
+    button.setCaption(caption);
+    return differingPixels(with, without);
+}
+
+// The same caption drawn by the toolkit alone in font, wrapped to the width of area, in device
+// pixels of the given ratio.
+QRect drawnCaption(const QString& caption, const QFont& font, const QRect& area, qreal ratio) {
+    QImage blank((QSizeF(area.width(), area.height() * 4) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, area.width(), area.height() * 4),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+    painter.end();
+    return differingPixels(drawn, blank);
+}
+
 void TestLooks::commandCaptionsFitTheirButtons() {
     QFETCH(QString, button);
     QFETCH(QString, caption);
@@ -67,22 +109,37 @@ void TestLooks::commandCaptionsFitTheirButtons() {
                           : static_cast<QWidget&>(shown_.window());
     auto* widget = window.findChild<CommandButton*>(formAndName[1]);
     QVERIFY(widget);
-    // The caption in the font and the wrapping it is painted with, inside the button's frame.
+    QCOMPARE(widget->caption(), caption);
+    const qreal ratio = widget->devicePixelRatioF();
+    // The caption is painted, and wholly inside the button's frame: a caption cut off by the
+    // button, or drawn over its frame, would paint there too.
     QStyleOptionButton option;
     option.initFrom(widget);
     const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
     const QRect inside = widget->rect().adjusted(frame, frame, -frame, -frame);
-    QCOMPARE(widget->captionArea(), inside);
-    const QFont font = widget->captionFont();
-    // Never shrunk beyond two points below the window's font.
-    QVERIFY2(font.pointSizeF() >= widget->font().pointSizeF() - 2, qPrintable(caption));
-    const QRect needed = QFontMetrics(font).boundingRect(inside, widget->captionFlags(), caption);
-    QVERIFY2(inside.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3 inside %4x%5")
-                                                     .arg(caption)
-                                                     .arg(needed.width())
-                                                     .arg(needed.height())
-                                                     .arg(inside.width())
-                                                     .arg(inside.height())));
+    const QRect insidePixels =
+        QRectF(QPointF(inside.topLeft()) * ratio, QSizeF(inside.size()) * ratio).toAlignedRect();
+    const QRect painted = paintedCaption(*widget);
+    QVERIFY2(!painted.isEmpty(), qPrintable(caption));
+    QVERIFY2(insidePixels.contains(painted),
+             qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5 in %6x%7 pixels")
+                            .arg(caption)
+                            .arg(painted.x())
+                            .arg(painted.y())
+                            .arg(painted.width())
+                            .arg(painted.height())
+                            .arg(insidePixels.width())
+                            .arg(insidePixels.height())));
+    // Shrunk two points at most: painted no lower than the same caption in a font two points
+    // below the window's, wrapped to the same width (a smaller font never needs more lines).
+    QFont smaller = widget->font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 2);
+    const QRect least = drawnCaption(caption, smaller, inside, ratio);
+    QVERIFY2(painted.height() >= least.height(),
+             qPrintable(QStringLiteral("%1 painted %2 pixels high, %3 two points smaller")
+                            .arg(caption)
+                            .arg(painted.height())
+                            .arg(least.height())));
 }
 
 void TestLooks::optionCaptionsFitTheirButtons() {

@@ -1,6 +1,7 @@
 // Lists opened the way a desktop opens them: named on the command line, as the file manager
-// starts the program, and dropped on the main window. Both load as Load List does once its Open
-// dialog has given a path: the same boxes, the same refusals, the same window afterwards.
+// starts the program, and dropped on the main window. A list file loads as Load List does once
+// its Open dialog has given a path: the same boxes, the same refusals, the same window
+// afterwards; any other file opens the import preview.
 
 #include "commandline.h"
 #include "filefixtures.h"
@@ -20,6 +21,10 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +33,29 @@ const QByteArray kSpanishList =
     "\"Quillory Program by Fenwarro\"\r\n2\r\n"
     "\"Meanings\",\"Words\",\"What does this mean:\",\"Which word means\"\r\n"
     "\"perro\",\"dog\"\r\n\"gato\",\"cat\"\r\n";
+
+// OK on each message box; Cancel on the import preview of a file that is not a list.
+void answerBoxes(ModalScript& script, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i) {
+        script.then([](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                message->button(QMessageBox::Ok)->click();
+            } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
+                dialog->reject();
+            }
+        });
+    }
+}
+
+// The command line of a start, from the bytes the system gives.
+StartRequest readArguments(QList<QByteArray> arguments) {
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return readCommandLine(int(arguments.size()), argv.data());
+}
 
 }  // namespace
 
@@ -38,6 +66,7 @@ private slots:
     void cleanup();
     void startWithAFile_data();
     void startWithAFile();
+    void startWithANameThatIsNotUtf8();
     void dropOnTheWindow_data();
     void dropOnTheWindow();
     void dropWhileABoxWaitsIsRefused();
@@ -98,8 +127,8 @@ void TestOpeningLists::addOutcomes() {
     const QStringList loadedBox = {"message Loaded! | Quillory"};
     QTest::newRow("list file") << "Spanish.qlf" << loadedBox << true;
     QTest::newRow("list without extension") << "Spanish list" << loadedBox << true;
-    QTest::newRow("not a list") << "notes.txt"
-                                << QStringList({"message Not a valid saved list | Error"}) << false;
+    QTest::newRow("not a list: the import preview, cancelled")
+        << "notes.txt" << QStringList({"ImportPreviewDialog  | Import List"}) << false;
     QTest::newRow("list cut short")
         << "short.qlf"
         << QStringList({"message The file %1/short.qlf is not a complete saved list: it ends "
@@ -123,16 +152,14 @@ void TestOpeningLists::startWithAFile() {
     QFETCH(QStringList, boxes);
     QFETCH(bool, loaded);
     // As the file manager starts it, or a user in the list's folder: the name as given.
-    QStringList arguments = {"quillory"};
+    QList<QByteArray> arguments = {"quillory"};
     if (!file.isEmpty()) {
-        arguments << file;
+        arguments << QFile::encodeName(file);
     }
-    const StartRequest request = readCommandLine(arguments);
+    const StartRequest request = readArguments(arguments);
 
     ModalScript script;
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        script.acknowledge();
-    }
+    answerBoxes(script, boxes.size());
     script.start();
     openRequestedList(shown_.program(), request);
     // The load runs from the event loop, once the window shows.
@@ -142,6 +169,26 @@ void TestOpeningLists::startWithAFile() {
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QVERIFY(!QApplication::activeModalWidget());
     verifyLoaded(loaded);
+}
+
+// A name written on a system of another code page: Qt's decoded name of it (with U+FFFD for the
+// byte that is not UTF-8) names no file, yet the list there loads.
+void TestOpeningLists::startWithANameThatIsNotUtf8() {
+    const QByteArray name = "caf\xE9.qlf";
+    QFile::remove(folder_.filePath("Spanish copy.qlf"));
+    QVERIFY(QFile::copy(folder_.filePath("Spanish.qlf"), folder_.filePath("Spanish copy.qlf")));
+    QCOMPARE(::rename("Spanish copy.qlf", name.constData()), 0);
+    QVERIFY(!QFile::exists(QFile::decodeName(name)));
+
+    const StartRequest request = readArguments({"quillory", name});
+    ModalScript script;
+    script.acknowledge();
+    script.start();
+    openRequestedList(shown_.program(), request);
+    QTRY_VERIFY(script.done());
+    QCOMPARE(script.seen(), QStringList({"message Loaded! | Quillory"}));
+    verifyLoaded(true);
+    QCOMPARE(::unlink(name.constData()), 0);
 }
 
 bool TestOpeningLists::drop(QWidget* target, QMimeData* data) {
@@ -182,9 +229,7 @@ void TestOpeningLists::dropOnTheWindow() {
     }
 
     ModalScript script;
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        script.acknowledge();
-    }
+    answerBoxes(script, boxes.size());
     script.start();
     // Dropped on the display area, the largest part of the window.
     auto* text1 = qobject_cast<QPlainTextEdit*>(

@@ -1,5 +1,11 @@
-#include "store/liststore.h"
+// Remove items from List's one-pass removal, against the removal of one entry at a time.
+
+#include "commands/commands.h"
 #include "list/removing.h"
+#include "loadentries.h"
+#include "program/program.h"
+#include "store/liststore.h"
+#include "testservices.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -29,16 +35,23 @@ void removeStepByStep(ListStore& store) {
     }
 }
 
-// A list of size entries "w1".."wN" and "d1".."dN", with the given numbers in Removelist.
+// The store of a program that has loaded a list of size entries "w1".."wN" and "d1".."dN", with
+// the given numbers in Removelist, as Remove items from List leaves them for the removal.
 ListStore listWithRemovals(int size, QList<int> numbers) {
-    ListStore store;
-    store.Listsize = size;
-    store.Wordlist.resizeClearing(size);
-    store.Deflist.resizeClearing(size);
+    TestServices services;
+    Program program(services);
+    installCommands(program);
+    program.startUp();
+    QStringList words;
+    QStringList definitions;
     for (int k = 1; k <= size; ++k) {
-        store.Wordlist.set(k, QStringLiteral("w%1").arg(k));
-        store.Deflist.set(k, QStringLiteral("d%1").arg(k));
+        words << QStringLiteral("w%1").arg(k);
+        definitions << QStringLiteral("d%1").arg(k);
     }
+    if (const IgnoredReason ignored = loadEntries(program, words, definitions)) {
+        qFatal("the list did not load: %s", qPrintable(*ignored));
+    }
+    ListStore store = program.store;
     std::sort(numbers.begin(), numbers.end());
     store.Removelist.resizeClearing(int(numbers.size()));
     for (int i = 1; i <= numbers.size(); ++i) {

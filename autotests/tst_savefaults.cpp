@@ -4,10 +4,10 @@
 
 #include "childprocess.h"
 #include "clicksave.h"
+#include "disk/listfile.h"
 #include "failingfilesystem.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
-#include "files/listfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,14 +67,20 @@ struct SaveFixture {
 
     // Clicks Save List (or Save Missed Questions, with the same entries as the missed ones) over
     // the list file, with fileSystem in place of the disk when given; returns the boxes shown.
+    // onMessage runs while each box after the overwrite question waits, beforeClick once the list
+    // is loaded.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr, bool missed = false,
-                     const std::function<void()>& onMessage = {}) {
-        return clickSave({programFolder, listPath, words, definitions, missed, fileSystem,
-                          [](ListStore& store) {
-                              store.Defquestion = QStringLiteral("Q?");
-                              store.Vocquestion = QStringLiteral("V?");
-                          },
-                          onMessage});
+                     const std::function<void()>& onMessage = {},
+                     const std::function<void()>& beforeClick = {}) {
+        return clickSave({.programFolder = programFolder,
+                          .listPath = listPath,
+                          .words = words,
+                          .definitions = definitions,
+                          .missed = missed,
+                          .fileSystem = fileSystem,
+                          .names = {kDefaultDefname, kDefaultVocname, "Q?", "V?"},
+                          .onMessage = onMessage,
+                          .beforeClick = beforeClick});
     }
 
     // What must hold after any save that did not report success; empty when it holds.
@@ -303,11 +309,15 @@ void TestSaveFaults::fileSizeLimit() {
     QVERIFY(limit > kOldList.size() && limit > fixture.logAfter.size());
     QSKIP_OR_COMPARE(inChild([&]() -> QString {
         ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{rlim_t(limit), rlim_t(limit)};
-        if (::setrlimit(RLIMIT_FSIZE, &size) != 0) {
+        bool limited = false;
+        // The limit comes once the list is loaded, as a learner's quota fills meanwhile.
+        const QStringList boxes = fixture.save(nullptr, false, {}, [&] {
+            const rlimit size{rlim_t(limit), rlim_t(limit)};
+            limited = ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+        });
+        if (!limited) {
             return QStringLiteral("skip: setrlimit is not permitted");
         }
-        const QStringList boxes = fixture.save();
         if (contentOf(fixture.listPath) != kOldList) {
             return QStringLiteral("the list file was replaced: ") + boxes.join(" / ");
         }

@@ -6,11 +6,10 @@
 #include "childprocess.h"
 #include "clicksave.h"
 #include "commands/commands.h"
+#include "disk/listfile.h"
 #include "failingfilesystem.h"
-#include "fakeservices.h"
 #include "filefixtures.h"
 #include "files/backuplog.h"
-#include "files/listfile.h"
 #include "program/program.h"
 
 #include <QDir>
@@ -51,7 +50,11 @@ struct Saving {
     // Clicks Save List over the list file, with fileSystem in place of the disk when given;
     // returns the boxes shown.
     QStringList save(const std::shared_ptr<FileSystem>& fileSystem = nullptr) {
-        return clickSave({programFolder, listPath, words, definitions, false, fileSystem, {}, {}});
+        return clickSave({.programFolder = programFolder,
+                          .listPath = listPath,
+                          .words = words,
+                          .definitions = definitions,
+                          .fileSystem = fileSystem});
     }
 };
 
@@ -170,8 +173,8 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
         "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"a\",\"b\"\r\n");
     QFile grown(huge);
     QVERIFY(grown.resize(qint64(300) * 1024 * 1024));  // sparse: costs no disk
-    FakeServices services;
-    services.files = {kept, huge};
+    TestServices services;
+    services.file(kept).file(huge);
     Program program(services);
     installCommands(program);
     program.startUp();

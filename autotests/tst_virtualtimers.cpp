@@ -1,5 +1,5 @@
-#include "script/virtualtimers.h"
 #include "program/controlmodel.h"
+#include "script/virtualtimers.h"
 
 #include <QHash>
 #include <QTest>

@@ -5,7 +5,7 @@
 // fastest start and the smallest peak of each are reported.
 //   bench_desktop [ROUNDS]
 
-#include "files/listfile.h"
+#include "disk/listfile.h"
 #include "wordnetlist.h"
 
 #include <QCoreApplication>

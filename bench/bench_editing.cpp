@@ -5,6 +5,7 @@
 // given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "benchsupport.h"
+#include "mainform/mainform.h"
 #include "store/liststore.h"
 #include "widgets/mainwindow.h"
 #include "wordnetlist.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     }
     // Each input box is answered from the queue.
     BenchProgram bench;
-    FakeServices& services = bench.services;
+    TestServices& services = bench.services;
     Program& program = bench.program;
     bench.load(list);
     ListStore& store = program.store;
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     const double rangeMs = fastestMs(
         20,
         [&] {
-            loadInto(store, list);
-            services.inputs = {QStringLiteral("1-%1").arg(size)};
+            bench.load(list);
+            services.answer(QStringLiteral("1-%1").arg(size));
         },
         [&] { program.click(program.main.cmdsubtract); });
     const int leftAfterRange = store.Listsize;
@@ -99,10 +100,10 @@ int main(int argc, char** argv) {
     const double scatteredMs = fastestMs(
         20,
         [&] {
-            loadInto(store, list);
-            services.inputs = {QStringLiteral("1000")};
+            bench.load(list);
+            services.answer(QStringLiteral("1000"));
             for (int number : scattered) {
-                services.inputs.push_back(QString::number(number));
+                services.answer(QString::number(number));
             }
         },
         [&] { program.click(program.main.cmdsubtract); });
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
 
     // Display List in the real window: the handler, Text1's widget taking the model's text, and
     // its paint, beside a bare QPlainTextEdit set up like Text1 and given the text it shows.
-    loadInto(store, list);
+    bench.load(list);
     MainWindow window(program);
     window.show();
     auto* text1 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));

@@ -12,8 +12,8 @@
 // too.
 
 #include "benchsupport.h"
-#include "files/filesystem.h"
-#include "files/listfile.h"
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
 #include "files/listloading.h"
 #include "files/listsaving.h"
 #include "wordnetlist.h"
@@ -141,12 +141,12 @@ int main(int argc, char** argv) {
 
     // Each dialog's answer is queued before the command runs.
     BenchProgram bench;
-    FakeServices& services = bench.services;
+    TestServices& services = bench.services;
     Program& program = bench.program;
-    services.folder = work.filePath(QStringLiteral("program"));
-    QDir().mkpath(services.folder);
+    services.setProgramFolder(work.filePath(QStringLiteral("program")));
+    QDir().mkpath(services.programFolder());
     ListStore& store = program.store;
-    loadInto(store, list);
+    bench.load(list);
     const QByteArray bytes =
         savedListBytes(ListNames::of(store), store.Listsize, store.Wordlist, store.Deflist);
     std::printf("list of %d entries, %.2f MB, in %s\n", store.Listsize, bytes.size() / 1e6,
@@ -162,24 +162,24 @@ int main(int argc, char** argv) {
 
     int cut = 0;
     Contender loadFloor{nothing, [&] { cut = plainLoad(listPath); }};
-    Contender load{[&] { services.files = {listPath}; }, [&] { loadList(program, disk); }};
+    Contender load{[&] { services.file(listPath); }, [&] { loadList(program, disk); }};
     runInterleaved(kRounds, folder, {&loadFloor, &load});
-    if (services.lastMessage != QStringLiteral("Loaded!") || store.Listsize * 2 != cut) {
-        std::fprintf(stderr, "the load went wrong: %s\n", qPrintable(services.lastMessage));
+    if (bench.lastMessage() != QStringLiteral("message \"Loaded!\"") || store.Listsize * 2 != cut) {
+        std::fprintf(stderr, "the load went wrong: %s\n", qPrintable(bench.lastMessage()));
         return 1;
     }
 
     const auto save = [&] {
         saveList(program, disk, store.Listsize, store.Wordlist, store.Deflist);
-        if (services.lastMessage != QStringLiteral("Saved!")) {
-            std::fprintf(stderr, "the save went wrong: %s\n", qPrintable(services.lastMessage));
+        if (bench.lastMessage() != QStringLiteral("message \"Saved!\"")) {
+            std::fprintf(stderr, "the save went wrong: %s\n", qPrintable(bench.lastMessage()));
             std::exit(1);
         }
     };
     // Fill the four backup slots first, so that every measured save over the list also replaces
     // the oldest backup, as it does for anyone who saves often.
     for (int slot = 1; slot <= 4; ++slot) {
-        services.files = {listPath};
+        services.file(listPath).yes();
         save();
     }
     const QString newPath = work.filePath(QStringLiteral("new.qlf"));
@@ -191,10 +191,10 @@ int main(int argc, char** argv) {
     Contender overFloor{nothing, [&] { plainSave(plainPath, bytes); }};
     Contender saveNew{[&] {
                           QFile::remove(newPath);
-                          services.files = {newPath};
+                          services.file(newPath);
                       },
                       save};
-    Contender saveOver{[&] { services.files = {listPath}; }, save};
+    Contender saveOver{[&] { services.file(listPath).yes(); }, save};
     // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
     qsizetype written = 0;
     Contender formatting{nothing, [&] {

@@ -6,7 +6,6 @@
 // platform unless another is asked for.
 
 #include "benchsupport.h"
-#include "list/mainform.h"
 #include "widgets/controlfont.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formview.h"
@@ -42,17 +41,18 @@ QStringList cardTexts(const BenchList& source, int length, int count) {
     return texts;
 }
 
-// Words from the first half of the texts, definitions from the second, so that no side shows
-// the text of the side before it.
-void fillList(ListStore& store, const QStringList& texts) {
+// A list of count entries: words from the first half of the texts, definitions from the second,
+// so that no side shows the text of the side before it.
+void loadCards(BenchProgram& bench, const QStringList& texts, int count = kMaxListsize) {
     const qsizetype half = texts.size() / 2;
-    store.Listsize = kMaxListsize;
-    store.Wordlist.resizeClearing(kMaxListsize);
-    store.Deflist.resizeClearing(kMaxListsize);
-    for (int k = 1; k <= kMaxListsize; ++k) {
-        store.Wordlist.set(k, texts[k % half]);
-        store.Deflist.set(k, texts[half + k % half]);
+    QStringList words;
+    QStringList definitions;
+    for (int k = 1; k <= count; ++k) {
+        words << texts[k % half];
+        definitions << texts[half + k % half];
     }
+    bench.program.close(bench.program.flash);
+    bench.load(words, definitions);
 }
 
 // The same widgets as the flash card window at the same places with the same texts and fonts,
@@ -111,16 +111,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     BenchProgram bench;
-    FakeServices& services = bench.services;
     Program& program = bench.program;
-    enableListCommands(program);
-    ListStore& store = program.store;
     FlashFormModel& flash = program.flash;
     const std::unique_ptr<FormWindow> window = makeFlashCardWindow(program);
     QWidget* card = window->clientArea()->widgetFor(flash.lbldisplay);
     std::printf("list: %d entries, each card cut from WordNet glosses\n\n", kMaxListsize);
 
-    fillList(store, cardTexts(source, 100, 10));
+    loadCards(bench, cardTexts(source, 100, 10));
     const double openMs = fastestMs(
         15,
         [&] {
@@ -150,8 +147,9 @@ int main(int argc, char** argv) {
     std::printf("a card change until the card is painted (target <= 16 ms)\n");
     std::printf("  %-8s %10s %10s %10s\n", "chars", "Next", "Flip", "tick");
     for (int length : {100, 1000, 10000}) {
-        fillList(store, cardTexts(source, length, 10));
-        program.close(flash);
+        // The list file of the longest cards would pass the largest file a load takes.
+        const int entries = length < 10000 ? kMaxListsize : 5000;
+        loadCards(bench, cardTexts(source, length, 10), entries);
         program.click(program.main.mnuflash);
         paintNow(*window);
         const auto change = [&](const std::function<void()>& event) {
@@ -172,12 +170,12 @@ int main(int argc, char** argv) {
             program.tick(flash.tmrsdisplay);
             flash.tmrfdisplay->setEnabled(false);
         });
-        std::printf("  %-8d %7.3f ms %7.3f ms %7.3f ms\n", length, nextMs, flipMs, tickMs);
+        std::printf("  %-8d %7.3f ms %7.3f ms %7.3f ms   (%d entries)\n", length, nextMs, flipMs,
+                    tickMs, entries);
     }
 
     // The timed display on the real timers: every change of side is stamped as it is shown.
-    fillList(store, cardTexts(source, 100, 10));
-    program.close(flash);
+    loadCards(bench, cardTexts(source, 100, 10));
     program.click(program.main.mnuflash);
     program.type(flash.txtworddisplay, QStringLiteral("0.1"));
     program.type(flash.txtdefdisplay, QStringLiteral("0.1"));
@@ -211,5 +209,5 @@ int main(int argc, char** argv) {
                 meanPeriod, 100.0 * std::abs(meanPeriod - 2 * kSideMs) / (2 * kSideMs));
     std::printf("  worst lateness of a change %8.3f ms   (against the schedule; target <= 10 ms)\n",
                 worstLate);
-    return services.lastMessage.isEmpty() ? 1 : 0;
+    return bench.lastMessage().isEmpty() ? 1 : 0;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 // What the benchmarks that drive the handlers share: the offscreen platform, a started program,
-// a list put into the store, and the fastest of several timed runs.
+// a list loaded into it, and the fastest of several timed runs.
 
 #include "commands/commands.h"
-#include "fakeservices.h"
-#include "list/mainform.h"
+#include "loadentries.h"
 #include "program/program.h"
 #include "store/liststore.h"
+#include "testservices.h"
 #include "wordnetlist.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <QElapsedTimer>
 #include <QtGlobal>
@@ -20,17 +23,6 @@
 inline void preferOffscreenPlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-}
-
-inline void loadInto(ListStore& store, const BenchList& list) {
-    const int size = int(list.words.size());
-    store.Listsize = size;
-    store.Wordlist.resizeClearing(size);
-    store.Deflist.resizeClearing(size);
-    for (int k = 1; k <= size; ++k) {
-        store.Wordlist.set(k, list.words[k - 1]);
-        store.Deflist.set(k, list.definitions[k - 1]);
     }
 }
 
@@ -48,22 +40,31 @@ inline double fastestMs(int runs, const std::function<void()>& prepare,
     return best;
 }
 
-// A program with every command installed and started, on services that say Yes to every
-// question and record nothing, so that the figures are the handlers' alone.
+// A program with every command installed and started, on the scripted services; of what they
+// print they keep the messages alone, so that the figures are the handlers'. Every box's answer
+// is queued before the command that shows it.
 struct BenchProgram {
     BenchProgram() {
-        services.unqueuedYesNoIsYes = true;
-        services.recording = false;
+        services.keepOnly([](QStringView line) { return line.startsWith(u"message "); });
         installCommands(program);
         program.startUp();
     }
 
-    // The list in the store and the list commands enabled, as after a load.
-    void load(const BenchList& list) {
-        loadInto(program.store, list);
-        enableListCommands(program);
+    // The list loaded as a learner loads it: Load List's own event, from a list file.
+    void load(const QStringList& words, const QStringList& definitions) {
+        if (const IgnoredReason ignored = loadEntries(program, words, definitions)) {
+            std::fprintf(stderr, "the list did not load: %s\n", qPrintable(*ignored));
+            std::exit(1);
+        }
+    }
+    void load(const BenchList& list) { load(list.words, list.definitions); }
+
+    // The text of the last message box, or nothing.
+    QString lastMessage() {
+        const QStringList messages = services.messages();
+        return messages.isEmpty() ? QString() : messages.last();
     }
 
-    FakeServices services;
+    TestServices services;
     Program program{services};
 };

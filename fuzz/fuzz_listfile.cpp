@@ -2,9 +2,9 @@
 // reads is written and read back to the same list: its count, its four names and questions, its
 // words and definitions.
 
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "files/backuplog.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
 #include "store/number.h"
 
 #include <cstddef>

@@ -1,11 +1,12 @@
 #include "commandline.h"
 
-#include "files/listloading.h"
+#include "argumentpath.h"
+#include "conversioncommand.h"
 #include "program/program.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDateTime>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -13,57 +14,151 @@
 
 namespace {
 
-// `quillory [options] [file]`, with Qt's own --help and --version.
-void describeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("A drill program for learning lists of paired items."));
+const QString kConvert = QStringLiteral("convert");
+
+// Qt's own options, which the application takes once it exists: known here, so that they count
+// as no mistake, and not shown in --help. Those with a value take it as the next argument.
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "style",
+          "stylesheet", "name", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// `quillory [options] [file]` and `quillory --convert INPUT OUTPUT`, with Qt's own --help and
+// --version.
+void describeCommandLine(QCommandLineParser& parser, const QList<ConvertExtension>& extensions) {
+    parser.setApplicationDescription(QStringLiteral(
+        "A drill program for learning lists of paired items.\n\n"
+        "quillory FILE opens the program with a saved list loaded, or with the preview of any "
+        "other list it can import.\n"
+        "quillory --convert INPUT OUTPUT converts without a window: INPUT is a saved list, "
+        "delimited text (.csv, .tsv, .txt from spreadsheets, Quizlet, Anki, Mnemosyne or "
+        "KWordQuiz) or a KVTML file; OUTPUT's extension chooses what is written. Warnings go to "
+        "standard error, one a line."));
     // Qt's own options are single words after one dash, as in -platform offscreen.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved list to load."),
-                                 QStringLiteral("[file]"));
+    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds({});
+    for (const ConvertExtension& extension : extensions) {
+        kinds.append({extension.suffixes, {}});
+    }
+    parser.addOption({kConvert, QStringLiteral("Convert INPUT into OUTPUT, which must end in %1.")
+                                    .arg(exchange::suffixList(kinds))});
+    parser.addOptions(conversionOptions());
+    for (const ConvertExtension& extension : extensions) {
+        parser.addOptions(extension.options);
+    }
+    addQtOptions(parser);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A saved list to load, or a list to import; with --convert, INPUT OUTPUT."),
+        QStringLiteral("[file]"));
+}
+
+[[noreturn]] void endWith(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(code);
+}
+
+[[noreturn]] void refuse(const QString& sentence) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(sentence));
+    endWith(EXIT_FAILURE);
+}
+
+// The raw argument bytes of each positional argument: the parser hands back decoded texts, in
+// the order they stand, so each is found in argv after the one before it.
+QList<QByteArray> positionalBytes(const QStringList& positional, int argc, char** argv) {
+    QList<QByteArray> bytes;
+    int next = 1;
+    for (const QString& text : positional) {
+        int found = next;
+        while (found < argc && QFile::decodeName(argv[found]) != text) {
+            ++found;
+        }
+        if (found < argc) {
+            bytes.append(QByteArray(argv[found]));
+            next = found + 1;
+        } else {
+            bytes.append(QFile::encodeName(text));
+        }
+    }
+    return bytes;
+}
+
+int convertAsAsked(const QCommandLineParser& parser, const QList<QByteArray>& files,
+                   const QList<ConvertExtension>& extensions) {
+    if (files.size() != 2) {
+        refuse(QStringLiteral("--convert takes INPUT and OUTPUT."));
+    }
+    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds(QDateTime::currentDateTime());
+    for (const ConvertExtension& extension : extensions) {
+        QString mistake;
+        const QList<exchange::OutputKind> more = extension.kinds(parser, mistake);
+        if (!mistake.isEmpty()) {
+            refuse(mistake);
+        }
+        kinds.append(more);
+    }
+    return runConversion(parser, files[0], files[1], kinds);
 }
 
 }  // namespace
 
-void answerHelpOrVersion(int& argc, char** argv) {
+StartRequest readCommandLine(int argc, char** argv, const QList<ConvertExtension>& extensions) {
     QCommandLineParser parser;
-    describeCommandLine(parser);
+    describeCommandLine(parser, extensions);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QFile::decodeName(argv[i]);
     }
-    // Qt's own options (-style, -platform) are not known here and count as no mistake yet.
-    parser.parse(arguments);
+    const bool parsed = parser.parse(arguments);
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
         parser.isSet(QStringLiteral("version"))) {
-        // The parser prints the help or the version and ends the program.
+        // The parser prints the help or the version and ends the program; it needs the
+        // application's arguments for the program's name, and no window system.
         QCoreApplication terminal(argc, argv);
         if (parser.isSet(QStringLiteral("version"))) {
             parser.showVersion();
         }
-        if (parser.isSet(QStringLiteral("help"))) {
-            parser.showHelp();
-        }
-        parser.process(terminal);
+        parser.showHelp();
     }
-}
-
-StartRequest readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    describeCommandLine(parser);
-    parser.process(arguments);  // a mistake is told on the terminal and ends the program
-    const QStringList files = parser.positionalArguments();
+    if (!parsed) {
+        refuse(parser.errorText());
+    }
+    const QList<QByteArray> files = positionalBytes(parser.positionalArguments(), argc, argv);
+    if (parser.isSet(kConvert)) {
+        endWith(convertAsAsked(parser, files, extensions));
+    }
+    QStringList onlyWithConvert = conversionOptionNames();
+    for (const ConvertExtension& extension : extensions) {
+        for (const QCommandLineOption& option : extension.options) {
+            onlyWithConvert.append(option.names());
+        }
+    }
+    for (const QString& name : std::as_const(onlyWithConvert)) {
+        if (parser.isSet(name)) {
+            refuse(QStringLiteral("--%1 is given only with --convert.").arg(name));
+        }
+    }
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s: Give one list file at most.\n",
-                     qPrintable(QCoreApplication::applicationName()));
-        std::exit(EXIT_FAILURE);
+        refuse(QStringLiteral("Give one list file at most."));
     }
     StartRequest request;
     if (!files.isEmpty()) {
-        // The Open dialog gives absolute paths, and so does this: the path shows in messages.
-        request.listFile = QFileInfo(files.constFirst()).absoluteFilePath();
+        request.listFile = argumentPath(files.constFirst());
     }
     return request;
 }
@@ -72,5 +167,5 @@ void openRequestedList(Program& program, const StartRequest& request) {
     if (!request.listFile) {
         return;
     }
-    QTimer::singleShot(0, [&program, path = *request.listFile] { openListFile(program, path); });
+    QTimer::singleShot(0, [&program, path = *request.listFile] { program.openFile(path); });
 }

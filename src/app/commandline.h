@@ -1,26 +1,42 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "exchange/conversion.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+
+#include <functional>
 #include <optional>
 
 class Program;
 
-// What the command line asks of a start: `quillory [FILE]`.
+// What the command line asks of a windowed start: `quillory [FILE]`.
 struct StartRequest {
-    // The list file to load, as an absolute path, or none.
+    // The file to open, as an absolute path that reaches it, or none.
     std::optional<QString> listFile;
 };
 
-// Before the application exists: --help and --version are answered on the terminal, where no
-// window system is needed, and end the program.
-void answerHelpOrVersion(int& argc, char** argv);
+// More kinds of output for --convert that a front end brings, with the options they take
+// (`--layout` for a .pdf, say). kinds reads those options from the parsed command line and
+// gives the kinds to offer beside the standard ones; a mistake in the options is set as one
+// sentence, and the program ends with it.
+struct ConvertExtension {
+    QStringList suffixes;  // for --help: {"pdf"}
+    QList<QCommandLineOption> options;
+    std::function<QList<exchange::OutputKind>(const QCommandLineParser& parser, QString& mistake)>
+        kinds;
+};
 
-// The command line once the application has taken its own options out of it. A command line
-// it cannot take is told on the terminal and ends the program.
-StartRequest readCommandLine(const QStringList& arguments);
+// The whole command line, read from the bytes the system gave before the application or any
+// window system exists. --help, --version, a command line it cannot take (told in Qt's own words,
+// "Unknown option 'bogus'.") and `--convert INPUT OUTPUT` are answered on the terminal, and the
+// program ends with their exit code; anything else is a windowed start, and its request is
+// returned. Qt's own options (-platform, -style, ...) are left for the application to take.
+StartRequest readCommandLine(int argc, char** argv, const QList<ConvertExtension>& extensions = {});
 
-// Loads the requested list once the event loop runs, so that its boxes show over the shown main
-// window; the load is Load List's own, from the point where its dialog has given a path.
+// Opens the requested file once the event loop runs, so that its boxes show over the shown main
+// window: the program's opening of a file by name, which for a list file is Load List's own load
+// from the point where its dialog has given a path.
 void openRequestedList(Program& program, const StartRequest& request);

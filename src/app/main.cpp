@@ -18,9 +18,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quillory"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
-    answerHelpOrVersion(argc, argv);
+    // Before the window system: --help, --version, --convert and mistakes need none.
+    const StartRequest request = readCommandLine(argc, argv);
     QApplication app(argc, argv);
-    const StartRequest request = readCommandLine(QCoreApplication::arguments());
     QApplication::setWindowIcon(programIcon());
 
     QtServices services;

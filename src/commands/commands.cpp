@@ -1,13 +1,20 @@
 #include "commands/commands.h"
 
+#include "disk/filesystem.h"
+#include "exchange/exchangecommands.h"
 #include "files/filecommands.h"
 #include "flash/flashcommands.h"
 #include "list/listcommands.h"
 #include "quiz/quizcommands.h"
 
-void installCommands(Program& program) {
+void installCommands(Program& program, std::shared_ptr<FileSystem> fileSystem) {
     installListCommands(program);
     installQuizCommands(program);
-    installFileCommands(program);
+    installFileCommands(program, fileSystem);
     installFlashCommands(program);
+    installExchangeCommands(program, std::move(fileSystem));
+}
+
+void installCommands(Program& program) {
+    installCommands(program, std::make_shared<DiskFileSystem>());
 }

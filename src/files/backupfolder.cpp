@@ -1,7 +1,7 @@
 #include "files/backupfolder.h"
 
+#include "disk/filesystem.h"
 #include "files/backuplog.h"
-#include "files/filesystem.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "files/backuplog.h"
 
-#include "files/fieldreader.h"
-#include "files/fieldwriter.h"
+#include "disk/fieldreader.h"
+#include "disk/fieldwriter.h"
 #include "store/number.h"
 
 BackupLog BackupLog::fresh() {

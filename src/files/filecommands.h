@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
+class FileSystem;
 class Program;
 
 // Puts the handlers of Load List, Save List and Save Missed Questions into the program's event
-// table.
-void installFileCommands(Program& program);
+// table, and Load List's load as the opener of the files that no other subsystem takes. They
+// work on fileSystem, which they keep: the disk, or a test's file system that fails on purpose.
+void installFileCommands(Program& program, std::shared_ptr<FileSystem> fileSystem);

@@ -1,17 +1,12 @@
 #include "files/listloading.h"
 
-#include "files/filesystem.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
-#include "flash/flashcards.h"
-#include "list/mainform.h"
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
+#include "mainform/loadedlist.h"
 #include "program/program.h"
 
 namespace {
-
-// Far beyond any list of 32767 entries a person types; keeps a mistaken pick of some huge file
-// from exhausting memory.
-constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
 
 FileDialogSetup openDialogSetup() {
     FileDialogSetup setup;
@@ -23,17 +18,6 @@ FileDialogSetup openDialogSetup() {
     return setup;
 }
 
-void takeList(Program& program, SavedList& list) {
-    ListStore& store = program.store;
-    store.Listsize = list.count;
-    store.Defname = list.names.Defname;
-    store.Vocname = list.names.Vocname;
-    store.Defquestion = list.names.Defquestion;
-    store.Vocquestion = list.names.Vocquestion;
-    store.Wordlist.assign(std::move(list.words));
-    store.Deflist.assign(std::move(list.definitions));
-}
-
 }  // namespace
 
 void loadList(Program& program, FileSystem& fileSystem) {
@@ -43,19 +27,12 @@ void loadList(Program& program, FileSystem& fileSystem) {
     }
 }
 
-void openListFile(Program& program, const QString& path) {
-    program.perform(program.main.cmdload,
-                    [&program, path] { loadListFile(program, *program.fileSystem, path); });
-}
-
 void loadListFile(Program& program, FileSystem& fileSystem, const QString& path) {
     Services& services = program.services;
     const QString unchanged = QStringLiteral(" The list you have is unchanged.");
     QByteArray bytes;
     if (FileFailure failure = fileSystem.readFile(path, kLargestListFile, bytes)) {
-        services.message(QStringLiteral("The file ") + path +
-                             QStringLiteral(" could not be read: ") + *failure + u'.' + unchanged,
-                         kErrorTitle);
+        services.message(unreadableFileText(path, *failure), kErrorTitle);
         return;
     }
     SavedListReading reading = readSavedList(decodeFileText(bytes));
@@ -74,12 +51,5 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
             break;
     }
 
-    takeList(program, reading.list);
-    refreshCaptions(program);
-    enableListCommands(program);
-    setMissedCommandsEnabled(program, false);
-    program.store.Anymissed = false;
-    services.message(QStringLiteral("Loaded!"));
-    program.main.Text1->setText(QString());
-    showFirstFlashCard(program);
+    takeLoadedList(program, std::move(reading.list));
 }

@@ -10,6 +10,3 @@ void loadList(Program& program, FileSystem& fileSystem);
 // Load List from the point where its Open dialog has given the path: also the load of a file
 // named on the command line or dropped on the main window.
 void loadListFile(Program& program, FileSystem& fileSystem, const QString& path);
-// That load of a file named on the command line or dropped on the main window, as an event of
-// the Load List command, on the program's file system.
-void openListFile(Program& program, const QString& path);

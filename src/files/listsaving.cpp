@@ -1,10 +1,10 @@
 #include "files/listsaving.h"
 
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
+#include "disk/textencoding.h"
 #include "files/backupfolder.h"
 #include "files/backuplog.h"
-#include "files/filesystem.h"
-#include "files/listfile.h"
-#include "files/textencoding.h"
 #include "program/program.h"
 
 #include <QDir>

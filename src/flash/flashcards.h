@@ -4,7 +4,8 @@
 
 class Program;
 
-// The flash card window's routines shared by its card handlers, its timed display, and loading.
+// The flash card window's routines shared by its card handlers, its timed display, and the
+// following of a changed or loaded list.
 
 // Font size in points of lbldisplay for a text of that many characters: the longer the text, the
 // smaller the size, so that a long definition still fits the card.

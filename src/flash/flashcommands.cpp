@@ -28,5 +28,6 @@ void installFlashCommands(Program& program) {
     on(flash.cmdstop, stopDisplay);
     onTick(flash.tmrfdisplay, firstSideShown);
     onTick(flash.tmrsdisplay, secondSideShown);
+    program.onListLoaded([&program] { showFirstFlashCard(program); });
     program.onEachEvent([&program] { followListChanges(program); });
 }

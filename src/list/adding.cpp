@@ -1,7 +1,7 @@
 // Add to List (cmdadd): appends entries at the end of the list.
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 #include "store/number.h"
 

@@ -1,8 +1,8 @@
 // Correct List (cmdcorrect): retypes chosen entries with their current texts proposed.
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
-#include "list/rangeprompt.h"
+#include "mainform/mainform.h"
+#include "mainform/rangeprompt.h"
 #include "program/program.h"
 #include "store/number.h"
 

@@ -2,7 +2,7 @@
 // columns and questions of the list there is.
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 #include "store/number.h"
 

@@ -3,9 +3,9 @@
 #include "list/removing.h"
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
+#include "mainform/mainform.h"
+#include "mainform/rangeprompt.h"
 #include "program/program.h"
-#include "list/rangeprompt.h"
 #include "store/number.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Display List (cmddisplay), Search (cmdsearch) and the search column options (optd, optv).
 
 #include "list/listhandlers.h"
-#include "list/mainform.h"
-#include "list/numbertext.h"
+#include "mainform/mainform.h"
+#include "mainform/numbertext.h"
 #include "program/program.h"
 #include "store/textmatch.h"
 

@@ -91,6 +91,9 @@ MainFormModel::MainFormModel()
     imggood = add(QStringLiteral("imggood"), K::Image, {120, 2280, 495, 495});
     mnuselect = add(QStringLiteral("mnuselect"), K::Menu, {}, QStringLiteral("Select"));
     mnuflash = addMenuItem(QStringLiteral("mnuflash"), mnuselect, QStringLiteral("Flash Cards"));
+    mnufile = add(QStringLiteral("mnufile"), K::Menu, {}, QStringLiteral("File"));
+    mnuimport = addMenuItem(QStringLiteral("mnuimport"), mnufile, QStringLiteral("Import List…"));
+    mnuexport = addMenuItem(QStringLiteral("mnuexport"), mnufile, QStringLiteral("Export List…"));
 
     optd->setValue(true);
     Text2->setText(helpText());
@@ -104,7 +107,7 @@ MainFormModel::MainFormModel()
     }
     for (ControlModel* command : {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv,
                                   cmdincorrectd, cmdcorrect, cmdask2, cmdrand2, cmdrand, cmddisplay,
-                                  cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect}) {
+                                  cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect, mnuexport}) {
         command->setEnabled(false);
     }
     Label1->setFontSize(8);

@@ -45,6 +45,10 @@ public:
     ControlModel* imggood;
     ControlModel* mnuselect;
     ControlModel* mnuflash;
+    // The File menu: lists in and out of other programs' formats.
+    ControlModel* mnufile;
+    ControlModel* mnuimport;
+    ControlModel* mnuexport;
 
     // The window's own variable: counts the steps of the celebration.
     int Tstop = 0;

@@ -7,6 +7,11 @@ FormModel& Program::formOf(const ControlModel* control) {
                                        : static_cast<FormModel&>(main);
 }
 
+const FormModel& Program::formOf(const ControlModel* control) const {
+    return control->parent() == &flash ? static_cast<const FormModel&>(flash)
+                                       : static_cast<const FormModel&>(main);
+}
+
 bool Program::isOpen(const FormModel& form) const {
     return &form == &flash ? store.Flashopen : mainOpen_;
 }
@@ -19,9 +24,21 @@ void Program::setOpen(const FormModel& form, bool open) {
     }
 }
 
-QString Program::qualifiedName(const ControlModel* control) {
+QString Program::qualifiedName(const ControlModel* control) const {
     const FormModel& form = formOf(control);
     return &form == &main ? control->name() : form.name() + u'.' + control->name();
+}
+
+Program::NameInWindow Program::splitQualifiedName(QStringView name) const {
+    if (name.startsWith(flash.name()) && name.sliced(flash.name().size()).startsWith(u'.')) {
+        return {flash, name.sliced(flash.name().size() + 1)};
+    }
+    return {main, name};
+}
+
+ControlModel* Program::control(QStringView qualifiedName) const {
+    const NameInWindow name = splitQualifiedName(qualifiedName);
+    return name.form.find(name.rest);
 }
 
 IgnoredReason Program::refusal(const ControlModel* control) {
@@ -103,6 +120,27 @@ IgnoredReason Program::type(ControlModel* textBox, const QString& text) {
     return runEvent(textBox, [textBox, &text] { textBox->setText(text); });
 }
 
+IgnoredReason Program::openFile(const QString& path) {
+    // Copies: an opener may not change the openers under itself.
+    const QList<std::pair<FileTest, FileOpener>> openers = fileOpeners_;
+    for (const auto& [takes, open] : openers) {
+        if (takes(path)) {
+            return open(path);
+        }
+    }
+    if (const FileOpener open = otherFileOpener_) {
+        return open(path);
+    }
+    return QStringLiteral("nothing opens ") + path;
+}
+
+void Program::listLoaded() {
+    const QList<Handler> handlers = listLoadedHandlers_;
+    for (const Handler& handler : handlers) {
+        handler();
+    }
+}
+
 void Program::open(FormModel& form) {
     if (!isOpen(form)) {
         form.resetToDesign();
@@ -159,6 +197,18 @@ void Program::onLoad(const FormModel& form, Handler handler) {
 
 void Program::onUnload(const FormModel& form, Handler handler) {
     unloadHandlers_.emplace(&form, std::move(handler));
+}
+
+void Program::onOpenFile(FileTest takes, FileOpener open) {
+    fileOpeners_.append({std::move(takes), std::move(open)});
+}
+
+void Program::onOpenOtherFile(FileOpener open) {
+    otherFileOpener_ = std::move(open);
+}
+
+void Program::onListLoaded(Handler handler) {
+    listLoadedHandlers_.append(std::move(handler));
 }
 
 void Program::onEachEvent(Handler check) {

@@ -6,13 +6,12 @@
 #include "store/liststore.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-class FileSystem;
+#include <utility>
 
 // Why an event ran nothing ("cmdask is disabled", "FlashCards is not open"); empty when it ran.
 using IgnoredReason = std::optional<QString>;
@@ -31,8 +30,6 @@ public:
     ListStore store;
     MainFormModel main;
     FlashFormModel flash;
-    // The file system that Load List and the saves use: the disk, unless a test puts in another.
-    std::shared_ptr<FileSystem> fileSystem;
 
     // Runs the main window's load handler (see onLoad); once, before any event.
     void startUp();
@@ -47,6 +44,15 @@ public:
     // or dropped on the main window is Load List's: an event with the same checks around it,
     // refused where a click on the command would be.
     IgnoredReason perform(ControlModel* command, const std::function<void()>& work);
+    // Opens a file by name, as a file named on the command line or dropped on a window is: the
+    // openers bound with onOpenFile are asked in the order they were bound whether they take
+    // the file, and the first that does opens it; a file that none takes goes to the one bound
+    // with onOpenOtherFile (Load List's, which tells the user when a file is not a list). Each
+    // opener runs its work as an event of its command (perform), refused where a click would be.
+    IgnoredReason openFile(const QString& path);
+    // A whole list has just replaced the one in the store (a load): runs what onListLoaded bound,
+    // so that other windows follow without the loading subsystem knowing them.
+    void listLoaded();
     // Opens a window: one that is not open is loaded afresh (its controls back to their design
     // state, then its load handler) and shown; one that is open is only brought forward.
     void open(FormModel& form);
@@ -65,20 +71,38 @@ public:
 
     // The window a control belongs to.
     FormModel& formOf(const ControlModel* control);
+    const FormModel& formOf(const ControlModel* control) const;
+
+    // How a control is named in messages, in scripts and to the windows: bare on the main
+    // window ("cmdask"), after its window's name and a dot on the flash card window
+    // ("FlashCards.cmdnext").
+    QString qualifiedName(const ControlModel* control) const;
+    // The control a qualified name names, or null.
+    ControlModel* control(QStringView qualifiedName) const;
+    // The window a qualified name, or a longer name that starts with one
+    // ("FlashCards.lbldisplay.caption"), belongs to, and the rest of it after the window's part.
+    struct NameInWindow {
+        const FormModel& form;
+        QStringView rest;
+    };
+    NameInWindow splitQualifiedName(QStringView name) const;
 
     using Handler = std::function<void()>;
     void onClick(ControlModel* control, Handler handler);
     void onTick(ControlModel* timer, Handler handler);
     void onLoad(const FormModel& form, Handler handler);
     void onUnload(const FormModel& form, Handler handler);
+    using FileTest = std::function<bool(const QString& path)>;
+    using FileOpener = std::function<IgnoredReason(const QString& path)>;
+    void onOpenFile(FileTest takes, FileOpener open);
+    void onOpenOtherFile(FileOpener open);
+    void onListLoaded(Handler handler);
     // A check run before and after the handler of every event, also of the events that come
     // while another handler waits in a box: it brings a window back in line with a list that
     // another handler has changed meanwhile.
     void onEachEvent(Handler check);
 
 private:
-    // "cmdask" on the main window, "FlashCards.cmdnext" on the flash card window.
-    QString qualifiedName(const ControlModel* control);
     IgnoredReason refusal(const ControlModel* control);
     void setOpen(const FormModel& form, bool open);
     // Runs an event's handler with the checks of onEachEvent around it; the event is ignored
@@ -91,6 +115,9 @@ private:
     QHash<const FormModel*, Handler> loadHandlers_;
     QHash<const FormModel*, Handler> unloadHandlers_;
     QList<Handler> eventChecks_;
+    QList<std::pair<FileTest, FileOpener>> fileOpeners_;
+    FileOpener otherFileOpener_;
+    QList<Handler> listLoadedHandlers_;
     bool mainOpen_ = true;
     bool ended_ = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+class ImportPreview;
 
 #include <optional>
 
@@ -54,9 +57,16 @@ public:
     virtual std::optional<QString> openFile(const FileDialogSetup& setup) = 0;
     virtual std::optional<QString> saveFile(const FileDialogSetup& setup) = 0;
 
+    // The import preview of a file that is not a list file: the learner sees how it reads and
+    // may change the choices, which read it again; true for OK (import it as it reads then),
+    // false for Cancel.
+    virtual bool previewImport(ImportPreview& preview) = 0;
+
     // The current date in the system's short form and the time of day with seconds.
     virtual QString currentDate() = 0;
     virtual QString currentTime() = 0;
+    // The moment itself, for what a file records of when it was written.
+    virtual QDateTime currentDateTime() = 0;
 
     // Seeds the random generator from the clock; called once at start-up.
     virtual void seedRandomFromClock() = 0;

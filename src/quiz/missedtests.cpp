@@ -1,4 +1,4 @@
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 #include "quiz/drawpool.h"
 #include "quiz/testruns.h"

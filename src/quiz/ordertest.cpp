@@ -1,6 +1,6 @@
-#include "list/rangeprompt.h"
-#include "quiz/testruns.h"
+#include "mainform/rangeprompt.h"
 #include "program/program.h"
+#include "quiz/testruns.h"
 
 void runOrderTest(Program& program, Direction direction) {
     startListTest(program);

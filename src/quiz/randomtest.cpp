@@ -1,7 +1,7 @@
-#include "quiz/drawpool.h"
-#include "list/rangeprompt.h"
-#include "quiz/testruns.h"
+#include "mainform/rangeprompt.h"
 #include "program/program.h"
+#include "quiz/drawpool.h"
+#include "quiz/testruns.h"
 
 void runRandomTest(Program& program, Direction direction) {
     startListTest(program);

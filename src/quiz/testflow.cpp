@@ -1,6 +1,6 @@
 #include "quiz/testflow.h"
 
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 #include "program/program.h"
 #include "quiz/celebration.h"
 #include "store/textmatch.h"

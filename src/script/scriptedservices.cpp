@@ -1,5 +1,7 @@
 #include "script/scriptedservices.h"
 
+#include "program/importpreview.h"
+
 #include "script/scripterror.h"
 #include "script/valueformat.h"
 
@@ -23,8 +25,79 @@ QString describe(const ScriptedServices::Answer& answer) {
             return QStringLiteral("file ") + quotedText(answer.text);
         case K::Linger:
             return QStringLiteral("linger ") + QString::number(answer.lingerMs);
+        case K::Ok:
+            return QStringLiteral("ok");
+        case K::Choose:
+            if (answer.choice == u"encoding" || answer.choice == u"separator" ||
+                answer.choice == u"cards") {
+                return QStringLiteral("choose ") + answer.choice + u' ' + quotedText(answer.text);
+            }
+            return QStringLiteral("choose ") + answer.choice +
+                   (answer.text.isEmpty() ? QString() : u' ' + answer.text);
     }
     return {};
+}
+
+QString quotedList(const QStringList& texts) {
+    QStringList quoted;
+    for (const QString& text : texts) {
+        quoted << quotedText(text);
+    }
+    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+}
+
+// The preview as one line: how the file reads now, the columns numbered from 1.
+QString previewLine(const ImportPreview& preview) {
+    const ImportPreviewReading& reading = preview.reading();
+    QString line = QStringLiteral("preview ") + quotedText(preview.fileName());
+    if (reading.kvtml) {
+        line += QStringLiteral(" kvtml");
+    } else {
+        line += QStringLiteral(" encoding ") + quotedText(QString::fromLatin1(reading.encoding)) +
+                QStringLiteral(" separator ") + quotedText(reading.separator) +
+                (reading.separatorFromFile ? QStringLiteral(" from file") : QString()) +
+                (reading.cardSeparator.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" cards ") + quotedText(reading.cardSeparator)) +
+                QStringLiteral(" header ") +
+                (reading.header ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    if (!reading.problem.isEmpty()) {
+        return line + QStringLiteral(" problem ") + quotedText(reading.problem);
+    }
+    return line + QStringLiteral(" columns ") + quotedList(reading.columnNames) +
+           QStringLiteral(" word %1 definition %2")
+               .arg(reading.wordColumn + 1)
+               .arg(reading.definitionColumn + 1) +
+           QStringLiteral(" names ") + quotedText(reading.wordName) + u' ' +
+           quotedText(reading.definitionName) +
+           QStringLiteral(" rows %1 leftout %2").arg(reading.rows).arg(reading.leftOut) +
+           QStringLiteral(" warnings ") + quotedList(reading.warnings);
+}
+
+// Applies a scripted choice; the driver's script reader has checked its form.
+void choose(ImportPreview& preview, const ScriptedServices::Answer& answer) {
+    if (answer.choice == u"encoding") {
+        preview.setEncoding(answer.text.toLatin1());
+    } else if (answer.choice == u"separator") {
+        preview.setSeparator(answer.text);
+    } else if (answer.choice == u"cards") {
+        preview.setCardSeparator(answer.text);
+    } else if (answer.choice == u"header") {
+        preview.setHeader(answer.text == u"yes");
+    } else if (answer.choice == u"word" || answer.choice == u"definition") {
+        const int column = answer.text.toInt() - 1;
+        if (column >= preview.reading().columnNames.size()) {
+            throw ScriptError{QStringLiteral("the preview has no column ") + answer.text};
+        }
+        if (answer.choice == u"word") {
+            preview.setWordColumn(column);
+        } else {
+            preview.setDefinitionColumn(column);
+        }
+    } else {
+        preview.swapColumns();
+    }
 }
 
 }  // namespace
@@ -132,6 +205,19 @@ std::optional<QString> ScriptedServices::openFile(const FileDialogSetup& setup) 
 
 std::optional<QString> ScriptedServices::saveFile(const FileDialogSetup& setup) {
     return fileDialog(QStringLiteral("save"), setup);
+}
+
+bool ScriptedServices::previewImport(ImportPreview& preview) {
+    for (;;) {
+        const QString box = previewLine(preview);
+        const qint64 lingerMs = takeLinger();
+        const Answer answer = take(box, {AnswerKind::Ok, AnswerKind::Cancel, AnswerKind::Choose});
+        printBox(box + QStringLiteral(" -> ") + describe(answer), lingerMs);
+        if (answer.kind != AnswerKind::Choose) {
+            return answer.kind == AnswerKind::Ok;
+        }
+        choose(preview, answer);
+    }
 }
 
 QDateTime ScriptedServices::now() const {

@@ -18,12 +18,16 @@
 class ScriptedServices : public Services {
 public:
     // The kinds of answer a script can queue.
-    // Linger is no answer but a pause of the next box, queued with the answers.
-    enum class AnswerKind { Text, Cancel, Yes, No, File, Linger };
+    // Linger is no answer but a pause of the next box, queued with the answers. Ok answers an
+    // import preview; Choose changes one of its choices and leaves it open for the next answer.
+    enum class AnswerKind { Text, Cancel, Yes, No, File, Linger, Ok, Choose };
     struct Answer {
         AnswerKind kind;
         QString text;         // the typed text, or the absolute path of a file answer
         qint64 lingerMs = 0;  // how long a lingering box stays open
+        // A choice: "encoding", "separator", "cards", "header", "word", "definition" or "swap",
+        // and its value as written ("windows-1251", ";", "yes", "2").
+        QString choice = {};
     };
 
     explicit ScriptedServices(QTextStream& transcript);
@@ -53,8 +57,10 @@ public:
                                  const InputTopic& topic = {}) override;
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
+    bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
+    QDateTime currentDateTime() override { return now(); }
     // The script's seed stays in force: a scripted run draws the same numbers every time.
     void seedRandomFromClock() override {}
     double randomFraction() override;

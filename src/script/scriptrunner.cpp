@@ -86,6 +86,8 @@ private:
     const QString& bareWord(const QList<ScriptWord>& words, qsizetype index);
 
     void environment(const QString& command, const QList<ScriptWord>& words);
+    // An import preview's choice: "choose encoding TEXT", "choose word N", "choose swap", ...
+    ScriptedServices::Answer choice(const QList<ScriptWord>& words);
     void checkEvent(const QList<ScriptWord>& words);
     void runEvent(const QString& line, const QList<ScriptWord>& words);
     void show(const QList<ScriptWord>& words);
@@ -165,10 +167,10 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
         return std::find(commands.begin(), commands.end(), word) != commands.end();
     };
     const QString& command = words[0].text;
-    const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close"});
+    const bool isEvent = isOneOf(command, {u"click", u"type", u"tick", u"wait", u"close", u"drop"});
     if (isEvent || command == u"show" || words[0].quoted ||
-        !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"linger", u"folder",
-                           u"clock", u"random", u"seed"})) {
+        !isOneOf(command, {u"answer", u"cancel", u"yes", u"no", u"file", u"linger", u"ok",
+                           u"choose", u"folder", u"clock", u"random", u"seed"})) {
         // An event takes the answers written after it: it runs only when the next event or
         // show line, or the end of the script, is reached.
         runPendingEvent();
@@ -184,12 +186,15 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
     if (command == u"answer") {
         expectWords(words, 2, 2);
         services_.queueAnswer({K::Text, textWord(words, 1)});
-    } else if (isOneOf(command, {u"cancel", u"yes", u"no"})) {
+    } else if (isOneOf(command, {u"cancel", u"yes", u"no", u"ok"})) {
         expectWords(words, 1, 1);
         services_.queueAnswer({command == u"cancel" ? K::Cancel
                                : command == u"yes"  ? K::Yes
-                                                    : K::No,
+                               : command == u"no"   ? K::No
+                                                    : K::Ok,
                                {}});
+    } else if (command == u"choose") {
+        services_.queueAnswer(choice(words));
     } else if (command == u"file") {
         expectWords(words, 2, 2);
         services_.queueAnswer({K::File, absoluteFromCurrent(textWord(words, 1))});
@@ -203,6 +208,36 @@ void ScriptRunner::runLine(int lineNumber, const QString& line) {
     } else {
         malformed(QStringLiteral("unknown command ") + name);
     }
+}
+
+ScriptedServices::Answer ScriptRunner::choice(const QList<ScriptWord>& words) {
+    expectWords(words, 2, 3);
+    const QString& what = bareWord(words, 1);
+    ScriptedServices::Answer answer{ScriptedServices::AnswerKind::Choose, {}, 0, what};
+    if (what == u"swap") {
+        expectWords(words, 2, 2);
+        return answer;
+    }
+    expectWords(words, 3, 3);
+    if (what == u"encoding" || what == u"separator") {
+        answer.text = textWord(words, 2);
+        if (answer.text.isEmpty()) {
+            malformed(QStringLiteral("an empty ") + what);
+        }
+    } else if (what == u"cards") {
+        // Empty for line ends.
+        answer.text = textWord(words, 2);
+    } else if (what == u"header") {
+        answer.text = bareWord(words, 2);
+        if (answer.text != u"yes" && answer.text != u"no") {
+            malformed(QStringLiteral("expected yes or no, not ") + answer.text);
+        }
+    } else if (what == u"word" || what == u"definition") {
+        answer.text = QString::number(wholeNumber(words[2], 1, 1000000));
+    } else {
+        malformed(QStringLiteral("unknown choice ") + what);
+    }
+    return answer;
 }
 
 void ScriptRunner::runPendingEvent() {
@@ -255,6 +290,10 @@ void ScriptRunner::checkEvent(const QList<ScriptWord>& words) {
         if (words.size() == 3) {
             wholeNumber(words[2], 1);
         }
+    } else if (command == u"drop") {
+        expectWords(words, 2, 2);
+        textWord(words, 1);
+        return;
     } else {
         expectWords(words, 2, 2);
         if (command == u"wait") {
@@ -303,6 +342,8 @@ void ScriptRunner::runEvent(const QString& line, const QList<ScriptWord>& words)
         }
     } else if (command == u"wait") {
         timers_.advance(wholeNumber(words[1], 0));
+    } else if (command == u"drop") {
+        printIgnored(program_.openFile(absoluteFromCurrent(target)));
     } else {
         FormModel& form = window(target);
         if (!program_.isOpen(form)) {
@@ -325,10 +366,7 @@ void ScriptRunner::show(const QList<ScriptWord>& words) {
 }
 
 ControlModel* ScriptRunner::control(const QString& name) {
-    const QString flashPrefix = program_.flash.name() + u'.';
-    ControlModel* found = name.startsWith(flashPrefix)
-                              ? program_.flash.find(QStringView(name).sliced(flashPrefix.size()))
-                              : program_.main.find(name);
+    ControlModel* found = program_.control(name);
     if (!found) {
         fail(QStringLiteral("unknown name ") + name);
     }

@@ -102,18 +102,12 @@ std::optional<QString> shownValue(const Program& program, QStringView name) {
         return (*printer)(program);
     }
     // NAME.PROPERTY or FlashCards.NAME.PROPERTY.
-    const FormModel* form = &program.main;
-    QStringView rest = name;
-    const QString flashPrefix = program.flash.name() + u'.';
-    if (rest.startsWith(flashPrefix)) {
-        form = &program.flash;
-        rest = rest.sliced(flashPrefix.size());
-    }
+    const auto [form, rest] = program.splitQualifiedName(name);
     const qsizetype dot = rest.indexOf(u'.');
     if (dot < 0) {
         return std::nullopt;
     }
-    const ControlModel* control = form->find(rest.first(dot));
+    const ControlModel* control = form.find(rest.first(dot));
     const PropertyPrinter* printer = lookUp(propertyPrinters(), rest.sliced(dot + 1));
     if (!control || !printer) {
         return std::nullopt;

@@ -1,13 +1,13 @@
 #include "accessiblenames.h"
 
 #include "picturebox.h"
-#include "program/controlmodel.h"
+#include "program/program.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QRadioButton>
 
-QString accessibleNameOf(const ControlModel* control) {
+QString accessibleNameOf(const Program& program, const ControlModel* control) {
     static const QHash<QString, QString> names = {
         {QStringLiteral("Text1"), QStringLiteral("List and results")},
         {QStringLiteral("Text2"), QStringLiteral("Help")},
@@ -20,14 +20,16 @@ QString accessibleNameOf(const ControlModel* control) {
         {QStringLiteral("picfexplode3"), QStringLiteral("Firework burst, third stage")},
         {QStringLiteral("imggood"), QStringLiteral("Smiling face")},
         {QStringLiteral("imgbad"), QStringLiteral("Straight face")},
-        // The flash card window.
-        {QStringLiteral("lbltype"), QStringLiteral("Side shown")},
-        {QStringLiteral("lblelement"), QStringLiteral("Card number")},
-        {QStringLiteral("lbldisplay"), QStringLiteral("Card")},
-        {QStringLiteral("txtworddisplay"), QStringLiteral("Seconds to display first element")},
-        {QStringLiteral("txtdefdisplay"), QStringLiteral("Seconds to display second element")},
+        // The flash card window's, by their qualified names.
+        {QStringLiteral("FlashCards.lbltype"), QStringLiteral("Side shown")},
+        {QStringLiteral("FlashCards.lblelement"), QStringLiteral("Card number")},
+        {QStringLiteral("FlashCards.lbldisplay"), QStringLiteral("Card")},
+        {QStringLiteral("FlashCards.txtworddisplay"),
+         QStringLiteral("Seconds to display first element")},
+        {QStringLiteral("FlashCards.txtdefdisplay"),
+         QStringLiteral("Seconds to display second element")},
     };
-    return control ? names.value(control->name()) : QString();
+    return control ? names.value(program.qualifiedName(control)) : QString();
 }
 
 namespace {

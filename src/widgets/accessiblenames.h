@@ -3,11 +3,13 @@
 #include <QString>
 
 class ControlModel;
+class Program;
 
 // What a control is, for those who use the windows through assistive technology: the accessible
 // name of the controls that have no caption to be named by (text boxes, pictures, labels that
-// show nothing). Empty for a control that is named by its caption.
-QString accessibleNameOf(const ControlModel* control);
+// show nothing), looked up by its qualified name, so that each window's controls have their own.
+// Empty for a control that is named by its caption.
+QString accessibleNameOf(const Program& program, const ControlModel* control);
 
 // Pictures take the accessible role of a graphic and option buttons that of an option button;
 // installed once, before the first window.

@@ -23,16 +23,6 @@ QRect CommandButton::captionArea() const {
     return rect().adjusted(frame, frame, -frame, -frame);
 }
 
-QFont CommandButton::captionFont() const {
-    fitCaption();
-    return captionFont_;
-}
-
-int CommandButton::captionFlags() const {
-    fitCaption();
-    return captionFlags_;
-}
-
 void CommandButton::fitCaption() const {
     if (fitted_) {
         return;
@@ -49,12 +39,10 @@ void CommandButton::fitCaption() const {
         option.setWrapMode(QTextOption::WordWrap);
         captionText_.setTextOption(option);
         captionText_.prepare(QTransform(), font);
-        captionFlags_ = Qt::AlignCenter | Qt::TextWordWrap;
         if (captionText_.size().width() > area.width()) {
             option.setWrapMode(QTextOption::WrapAnywhere);
             captionText_.setTextOption(option);
             captionText_.prepare(QTransform(), font);
-            captionFlags_ = Qt::AlignCenter | Qt::TextWrapAnywhere;
         }
         captionFont_ = font;
         if (captionText_.size().height() <= area.height() || font.pointSizeF() <= 6) {

@@ -16,19 +16,17 @@ public:
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-    // Where the caption is drawn: inside the button's frame.
-    QRect captionArea() const;
-    // The button's font, or a smaller size of it where the caption would not fit otherwise
-    // (a long column name, or a system font taller than the designed one).
-    QFont captionFont() const;
-    int captionFlags() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the caption is drawn: inside the button's frame.
+    QRect captionArea() const;
+    // Lays the caption out in the button's font, or a smaller size of it where the caption
+    // would not fit otherwise (a long column name, or a system font taller than the designed
+    // one).
     void fitCaption() const;
 
     QString caption_;
@@ -36,6 +34,5 @@ private:
     // painted as laid out then.
     mutable bool fitted_ = false;
     mutable QFont captionFont_;
-    mutable int captionFlags_ = 0;
     mutable QStaticText captionText_;
 };

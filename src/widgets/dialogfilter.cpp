@@ -38,3 +38,9 @@ QStringList qtNameFilters(const QString& filter) {
     }
     return filters;
 }
+
+QString filterExtension(const QString& nameFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.(\\w+)[^()]*\\)\\s*$"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}

@@ -10,3 +10,8 @@
 // in the filters' home convention, also for names without a dot. A description without a
 // pattern is left out.
 QStringList qtNameFilters(const QString& filter);
+
+// The extension a name filter of QFileDialog gives a name typed without one: that of its first
+// pattern when it is "*.EXT" ("tsv" for "Tab-separated values (*.tsv *.txt)"); nothing for a
+// filter of every file.
+QString filterExtension(const QString& nameFilter);

@@ -50,7 +50,7 @@ FormView::FormView(Program& program, FormModel& form, QWidget* parent)
 
 void FormView::bind(ControlModel* control, QWidget* widget, const QFont& font) {
     widget->setObjectName(control->name());
-    if (const QString name = accessibleNameOf(control); !name.isEmpty()) {
+    if (const QString name = accessibleNameOf(program_, control); !name.isEmpty()) {
         widget->setAccessibleName(name);
     }
     widget->setGeometry(pixelRect(control->rect()));
@@ -173,10 +173,10 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
     // A label is named by its caption, and by what it is while it shows none. A caption whose
     // wrapped lines are taller than the label (a system font larger than the designed one) is
     // shown a point smaller at a time until it fits, rather than cut off at the bottom.
-    const auto showCaption = [control, label, font] {
+    const auto showCaption = [this, control, label, font] {
         label->setText(control->caption());
         if (const QString name =
-                control->caption().isEmpty() ? accessibleNameOf(control) : QString();
+                control->caption().isEmpty() ? accessibleNameOf(program_, control) : QString();
             label->accessibleName() != name) {
             label->setAccessibleName(name);
         }

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "files/listloading.h"
 #include "formview.h"
 #include "pictures.h"
 #include "program/program.h"
@@ -94,27 +93,48 @@ void MainWindow::setKeyboardOrderAndFocus() {
 }
 
 void MainWindow::buildMenu() {
-    ControlModel* select = program_.main.mnuselect;
-    ControlModel* flash = program_.main.mnuflash;
-
-    QMenu* menu = menuBar()->addMenu(select->caption());
-    menu->setObjectName(select->name());
-    menu->menuAction()->setObjectName(select->name());
-    QAction* item = menu->addAction(flash->caption());
-    item->setObjectName(flash->name());
-
-    const auto show = [menu, item, select, flash] {
-        menu->setTitle(select->caption());
-        menu->menuAction()->setEnabled(select->enabled());
-        menu->menuAction()->setVisible(select->visible());
-        item->setText(flash->caption());
-        item->setEnabled(flash->enabled());
-        item->setVisible(flash->visible());
+    const MainFormModel& main = program_.main;
+    // One line an item: its control, its shortcut.
+    const QList<MenuEntry> file = {
+        {main.mnuimport, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {main.mnuexport, QKeySequence(Qt::CTRL | Qt::Key_E)},
     };
-    show();
-    connect(select, &ControlModel::changed, menu, show);
-    connect(flash, &ControlModel::changed, menu, show);
-    connect(item, &QAction::triggered, this, [this, flash] { program_.click(flash); });
+    addMenu(main.mnufile, file);
+    addMenu(main.mnuselect, {{main.mnuflash}});
+}
+
+void MainWindow::addMenu(ControlModel* menuControl, const QList<MenuEntry>& entries) {
+    QMenu* menu = menuBar()->addMenu(menuControl->caption());
+    menu->setObjectName(menuControl->name());
+    menu->menuAction()->setObjectName(menuControl->name());
+    const auto showMenu = [menu, menuControl] {
+        menu->setTitle(menuControl->caption());
+        menu->menuAction()->setEnabled(menuControl->enabled());
+        menu->menuAction()->setVisible(menuControl->visible());
+    };
+    showMenu();
+    connect(menuControl, &ControlModel::changed, menu, showMenu);
+
+    for (const MenuEntry& entry : entries) {
+        ControlModel* control = entry.item;
+        QAction* item = menu->addAction(control->caption());
+        item->setObjectName(control->name());
+        item->setShortcut(entry.shortcut);
+        item->setCheckable(entry.checkable);
+        const auto showItem = [item, control] {
+            item->setText(control->caption());
+            item->setEnabled(control->enabled());
+            item->setVisible(control->visible());
+            item->setChecked(item->isCheckable() && control->value());
+        };
+        showItem();
+        connect(control, &ControlModel::changed, item, showItem);
+        // The handler sets a toggle's state in the model; the action shows it again afterwards.
+        connect(item, &QAction::triggered, this, [this, control, showItem] {
+            program_.click(control);
+            showItem();
+        });
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -133,5 +153,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     // The load's boxes open once the drop has ended, not inside the drag and drop.
-    QTimer::singleShot(0, this, [this, path = *path] { openListFile(program_, path); });
+    QTimer::singleShot(0, this, [this, path = *path] { program_.openFile(path); });
 }

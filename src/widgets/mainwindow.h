@@ -2,10 +2,14 @@
 
 #include "formwindow.h"
 
+#include <QKeySequence>
+#include <QList>
+
+class ControlModel;
 class Program;
 
 // The main window "Quillory": the window over the main window's model, with what is its own:
-// the Select menu above the client area, Enter in the search box, the keyboard order.
+// the File and Select menus above the client area, Enter in the search box, the keyboard order.
 class MainWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -17,6 +21,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // One item of a menu: its control in the model, its shortcut, and whether it is a toggle
+    // that shows its control's value as a check mark.
+    struct MenuEntry {
+        ControlModel* item;
+        QKeySequence shortcut = {};
+        bool checkable = false;
+    };
+
     void buildMenu();
+    // A menu of the menu bar after those already there, with its items in the order given.
+    void addMenu(ControlModel* menu, const QList<MenuEntry>& entries);
     void setKeyboardOrderAndFocus();
 };

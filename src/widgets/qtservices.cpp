@@ -4,6 +4,7 @@
 #include "characterbar.h"
 #include "dialogfilter.h"
 #include "fieldlength.h"
+#include "importpreviewdialog.h"
 #include "keyaction.h"
 #include "languagesupport.h"
 #include "localeclock.h"
@@ -48,6 +49,14 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
         // The saving commands ask their own question before they replace a file.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension takes that of the filter chosen, where it has one
+        // (Export List…'s formats); otherwise the dialog's default.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &setup](const QString& filter) {
+                const QString extension = filterExtension(filter);
+                dialog.setDefaultSuffix(extension.isEmpty() ? setup.defaultExtension : extension);
+            });
     } else {
         dialog.setFileMode((setup.flags & kFileMustExist) ? QFileDialog::ExistingFile
                                                           : QFileDialog::AnyFile);
@@ -211,12 +220,21 @@ std::optional<QString> QtServices::saveFile(const FileDialogSetup& setup) {
     return runFileDialog(setup, QFileDialog::AcceptSave);
 }
 
+bool QtServices::previewImport(ImportPreview& preview) {
+    ImportPreviewDialog dialog(preview, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
 QString QtServices::currentDate() {
     return shortDateText(QLocale::system(), QDate::currentDate());
 }
 
 QString QtServices::currentTime() {
     return timeOfDayText(QLocale::system(), QTime::currentTime());
+}
+
+QDateTime QtServices::currentDateTime() {
+    return QDateTime::currentDateTime();
 }
 
 void QtServices::seedRandomFromClock() {

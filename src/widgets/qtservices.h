@@ -24,8 +24,10 @@ public:
                                  const InputTopic& topic = {}) override;
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
+    bool previewImport(ImportPreview& preview) override;
     QString currentDate() override;
     QString currentTime() override;
+    QDateTime currentDateTime() override;
     void seedRandomFromClock() override;
     double randomFraction() override;
     QString programFolder() override;

@@ -1,4 +1,4 @@
-#include "files/filesystem.h"
+#include "disk/filesystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -297,6 +297,30 @@ FileFailure DiskFileSystem::syncFolder(const QString& path) {
     ::close(fd);
     if (result != 0) {
         return systemReason(error);
+    }
+    return std::nullopt;
+}
+
+std::optional<WholeFileFailure> writeWholeFile(FileSystem& fileSystem, const QString& path,
+                                               QByteArrayView bytes) {
+    std::unique_ptr<NewFile> file;
+    FileFailure failure = fileSystem.openNewFile(path, file);
+    if (!failure) {
+        failure = file->write(bytes);
+    }
+    if (!failure) {
+        failure = file->sync();
+    }
+    if (!failure) {
+        failure = file->commit();
+    }
+    if (failure) {
+        return WholeFileFailure{*failure, false};
+    }
+    const QFileInfo chosen(path);
+    if (FileFailure unsynced = fileSystem.syncFolder(
+            folderOf(chosen.isSymLink() ? chosen.canonicalFilePath() : path))) {
+        return WholeFileFailure{*unsynced, true};
     }
     return std::nullopt;
 }

@@ -75,3 +75,16 @@ public:
 
 // The folder that holds path: "/a/b" for "/a/b/c.qlf".
 QString folderOf(const QString& path);
+
+// What a whole-file write did: nothing when all went well; otherwise the system's reason, and
+// whether the new file had already taken its place (only the folder's sync failed then).
+struct WholeFileFailure {
+    QString reason;
+    bool placed = false;
+};
+
+// Writes bytes as the whole new content of path, as Save List writes a list: beside its place,
+// every byte written and synced, then put in place in one step (a symbolic link's target takes
+// it), and the folder that took it synced. Until that step a file at path keeps its content.
+std::optional<WholeFileFailure> writeWholeFile(FileSystem& fileSystem, const QString& path,
+                                               QByteArrayView bytes);

@@ -1,4 +1,4 @@
-#include "files/fieldreader.h"
+#include "disk/fieldreader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "list/mainform.h"
+#include "mainform/mainform.h"
 
-#include "list/numbertext.h"
+#include "mainform/numbertext.h"
 
 #include <QStringBuilder>
 #include "program/program.h"

@@ -1,4 +1,4 @@
-#include "files/fieldwriter.h"
+#include "disk/fieldwriter.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "files/textencoding.h"
+#include "disk/textencoding.h"
 
 #include <QStringDecoder>
 

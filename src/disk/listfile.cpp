@@ -1,7 +1,7 @@
-#include "files/listfile.h"
+#include "disk/listfile.h"
 
-#include "files/fieldreader.h"
-#include "files/fieldwriter.h"
+#include "disk/fieldreader.h"
+#include "disk/fieldwriter.h"
 #include "store/number.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "list/rangeprompt.h"
+#include "mainform/rangeprompt.h"
 
 #include "program/services.h"
 

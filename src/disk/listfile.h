@@ -14,6 +14,10 @@
 
 inline const QString kListSignature = QStringLiteral("Quillory Program by Fenwarro");
 
+// The largest file read as a list, or imported: far beyond any list of 32767 entries a person
+// types; keeps a mistaken pick of some huge file from exhausting memory.
+inline constexpr qint64 kLargestListFile = qint64(256) * 1024 * 1024;
+
 struct ListNames {
     QString Defname;
     QString Vocname;

@@ -1,0 +1,371 @@
+// Importing delimited text: one small fixture per dialect learners' files come in (spreadsheets
+// in their code pages, Excel's Unicode Text, Anki's header lines, Quizlet's forms, Mnemosyne,
+// KWordQuiz, broken quotes, odd column counts, header look-alikes), each with the rows and
+// names it must give; then what the preview's choices change, files that cannot be imported,
+// and the largest list.
+
+#include "exchange/importing.h"
+
+#include <QFile>
+#include <QTest>
+
+using exchange::ImportChoices;
+using exchange::ImportedTable;
+
+namespace {
+
+QByteArray fixture(const QString& name) {
+    QFile file(QStringLiteral(QUILLORY_IMPORT_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing fixture %s", qPrintable(name));
+    }
+    return file.readAll();
+}
+
+// "word\tdefinition" for each row, the easiest form to read in a table.
+QStringList rowsOf(const ImportedTable& table) {
+    QStringList rows;
+    for (qsizetype i = 0; i < table.words.size(); ++i) {
+        rows.append(table.words[i] + u'\t' + table.definitions.value(i));
+    }
+    return rows;
+}
+
+QStringList warningsOf(const ImportedTable& table) {
+    QStringList texts;
+    for (const exchange::ImportWarning& warning : table.warnings) {
+        texts.append(warning.text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ImportChoices)
+
+class TestImporting : public QObject {
+    Q_OBJECT
+private slots:
+    void fixtures_data();
+    void fixtures();
+    void choicesReread_data();
+    void choicesReread();
+    void refusals_data();
+    void refusals();
+    void largestList();
+    void listFilesAreKnown_data();
+    void listFilesAreKnown();
+};
+
+void TestImporting::fixtures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<ImportChoices>("choices");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("names");  // word's, definition's
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("warnings");
+
+    const ImportChoices detect;
+    const QStringList defaults = {"Vocabulary", "Definitions"};
+
+    QTest::newRow("German Excel, Windows-1252, semicolons, language names as header")
+        << "german-excel-cp1252.csv" << detect << QByteArray("windows-1252") << ";"
+        << QStringList{"Deutsch", "Englisch"}
+        << QStringList{"Straße\tstreet",
+                       "Größe\tsize",
+                       "Tür\tdoor",
+                       "Bär\tbear",
+                       "Käse\tcheese",
+                       "„Anführungszeichen“\tquotation marks",
+                       "Übung macht den Meister\tpractice makes perfect",
+                       "Mädchen\tgirl",
+                       "Gemüse\tvegetables",
+                       "Frühstück\tbreakfast"}
+        << QStringList();
+    QTest::newRow("Russian Excel, Windows-1251")
+        << "russian-excel-cp1251.csv" << detect << QByteArray("windows-1251") << ";"
+        << QStringList{"Русский", "English"}
+        << QStringList{"собака\tdog",  "кошка\tcat",   "дом\thouse",         "книга\tbook",
+                       "вода\twater",  "солнце\tsun",  "спасибо\tthank you", "пожалуйста\tplease",
+                       "хорошо\tgood", "дерево\ttree", "молоко\tmilk",       "ёлка\tfir tree"}
+        << QStringList();
+    QTest::newRow("Japanese Excel, Shift_JIS, commas, a quoted comma")
+        << "japanese-excel-shiftjis.csv" << detect << QByteArray("Shift_JIS") << ","
+        << QStringList{"日本語", "English"}
+        << QStringList{"犬\tdog",
+                       "猫\tcat",
+                       "水\twater",
+                       "学校\tschool",
+                       "ありがとう\tthank you",
+                       "先生\tteacher",
+                       "電車\ttrain",
+                       "食べる, 食べます\tto eat",
+                       "図書館\tlibrary",
+                       "おはようございます\tgood morning"}
+        << QStringList();
+    QTest::newRow("Excel's Unicode Text: UTF-16 LE with its mark, tabs, CR LF")
+        << "excel-unicode-text.txt" << detect << QByteArray("UTF-16LE") << "\t"
+        << QStringList{"English", "Français"}
+        << QStringList{"house\tmaison", "tree\tarbre", "heart\tcœur", "sister\tsœur",
+                       "hello, world\tbonjour, le monde"}
+        << QStringList();
+    QTest::newRow("UTF-16 LE without a mark, Greek")
+        << "utf16le-without-mark.txt" << detect << QByteArray("UTF-16LE") << "\t"
+        << QStringList{"word", "meaning"} << QStringList{"Αθήνα\tAthens", "καλημέρα\tgood morning"}
+        << QStringList();
+    QTest::newRow("UTF-8 with two stray Windows-1252 bytes")
+        << "utf8-with-stray-bytes.tsv" << detect << QByteArray("UTF-8") << "\t" << defaults
+        << QStringList{"café\tcoffee", "naïve\tnaive", "résumé\tsummary", "crème brûlée\tdessert"}
+        << QStringList{"2 bytes were not UTF-8 and read as Windows-1252"};
+
+    QTest::newRow("Anki: tab, HTML, a tags column, a comment line")
+        << "anki-tab-html.txt" << detect << QByteArray("UTF-8") << "\t" << defaults
+        << QStringList{"le chat the cat\tthe cat & the dog", "la maison\thouse home",
+                       "l'eau\twater é"}
+        << QStringList{"5 texts held HTML; it was made plain text",
+                       "2 sounds or images were left out"};
+    QTest::newRow("Anki: Comma by name, #html:false, #columns names the columns")
+        << "anki-comma-columns.txt" << detect << QByteArray("UTF-8") << ","
+        << QStringList{"Question", "Answer"}
+        << QStringList{"2 < 3\ttrue, always", "<b>bold</b>\tkept as written"}
+        << QStringList{"1 more column was left out"};
+    QTest::newRow("Anki: guid, note type, deck and tags columns are never taken")
+        << "anki-guid-notetype-deck.txt" << detect << QByteArray("UTF-8") << ";" << defaults
+        << QStringList{"perro\tdog", "gato\tcat"} << QStringList();
+    QTest::newRow("Anki: the separator character itself")
+        << "anki-separator-character.txt" << detect << QByteArray("UTF-8") << "|" << defaults
+        << QStringList{"uno\tone", "dos\ttwo"} << QStringList();
+
+    QTest::newRow("Quizlet: tab and new line")
+        << "quizlet-tab.txt" << detect << QByteArray("UTF-8") << "\t" << defaults
+        << QStringList{"Hund\tdog", "Katze\tcat", "Guten Tag\thello", "Maus\tmouse"}
+        << QStringList();
+    QTest::newRow("Quizlet: comma between term and definition, semicolon between cards")
+        << "quizlet-comma-semicolon.txt" << detect << QByteArray("UTF-8") << "," << defaults
+        << QStringList{"perro\tdog", "gato\tcat", "casa\thouse, home", "agua\twater"}
+        << QStringList();
+    QTest::newRow("Quizlet: cards between blank lines, a definition over two lines")
+        << "quizlet-blank-lines.txt" << detect << QByteArray("UTF-8") << " - " << defaults
+        << QStringList{"rouge\tred", "bleu\tblue, the colour of the sky", "vert\tgreen",
+                       "jaune\tyellow"}
+        << QStringList{"1 text had line breaks; it was joined with spaces"};
+    ImportChoices custom;
+    custom.separator = QStringLiteral(" :: ");
+    QTest::newRow("Quizlet: a custom separator given, blank lines between cards")
+        << "quizlet-custom-separator.txt" << custom << QByteArray("UTF-8") << " :: " << defaults
+        << QStringList{"Erde\tthe planet we live on", "Mond\tit circles the Earth; seen at night",
+                       "Sonne\tthe star of our system"}
+        << QStringList{"1 text had line breaks; it was joined with spaces"};
+
+    QTest::newRow("Mnemosyne: vocabulary cards take field 3, a leading quote is text")
+        << "mnemosyne.txt" << detect << QByteArray("UTF-8") << "\t" << defaults
+        << QStringList{"der Hund\tdog", "die Katze\tcat", "\"Ja\" sagen\tsay yes",
+                       "das Haus\thouse"}
+        << QStringList{"2 more columns were left out"};
+    QTest::newRow("KWordQuiz: Title: and Author: dropped, never quoted")
+        << "kwordquiz.csv" << detect << QByteArray("UTF-8") << "\t"
+        << QStringList{"Deutsch", "English"}
+        << QStringList{"Hund\tdog", "\"Maus\"\tmouse, a small animal", "Pferd\thorse"}
+        << QStringList();
+
+    QTest::newRow("broken quotes read as LibreOffice reads them")
+        << "broken-quotes.csv" << detect << QByteArray("UTF-8") << ","
+        << QStringList{"word", "definition"}
+        << QStringList{"\"ends early\"then more\tone", "plain\ta \"quoted\" word",
+                       "\"never closed\ttwo", "after\tthree"}
+        << QStringList{"2 quoted texts were not closed properly; they were read as they stand"};
+    QTest::newRow("CR LF, lone CR and LF; a line break inside quotes")
+        << "line-ends-and-quotes.csv" << detect << QByteArray("UTF-8") << "," << defaults
+        << QStringList{"alpha\tfirst line second line", "beta\tb", "gamma\tg \"q\""}
+        << QStringList{"1 text had line breaks; it was joined with spaces"};
+    QTest::newRow("one column: empty definitions, a blank line skipped")
+        << "one-column.txt" << detect << QByteArray("UTF-8") << "\t" << defaults
+        << QStringList{"apple\t", "banana\t", "cherry\t"} << QStringList();
+    QTest::newRow("four columns and an empty one: the first two taken")
+        << "four-columns.csv" << detect << QByteArray("UTF-8") << ","
+        << QStringList{"Term", "Notes"} << QStringList{"sun\tbright", "moon\tpale"}
+        << QStringList{"2 more columns were left out"};
+    ImportChoices fourth;
+    fourth.definitionColumn = 2;  // "Definition", the third of the columns that hold text
+    QTest::newRow("four columns, the definition chosen")
+        << "four-columns.csv" << fourth << QByteArray("UTF-8") << ","
+        << QStringList{"Term", "Definition"} << QStringList{"sun\tthe star", "moon\tthe satellite"}
+        << QStringList{"2 more columns were left out"};
+    QTest::newRow("header look-alikes are rows")
+        << "header-lookalikes.csv" << detect << QByteArray("UTF-8") << "," << defaults
+        << QStringList{"A word\ta unit of language", "Frontier\ta border",
+                       "Englishman\ta man from England"}
+        << QStringList();
+    QTest::newRow("a language named in itself is a header")
+        << "header-language-names.tsv" << detect << QByteArray("UTF-8") << "\t"
+        << QStringList{"français", "English"} << QStringList{"chien\tdog"} << QStringList();
+    QTest::newRow("Excel's sep= line")
+        << "excel-sep-line.csv" << detect << QByteArray("UTF-8") << "|" << defaults
+        << QStringList{"foo\tbar", "baz|qux\tquux"} << QStringList();
+    QTest::newRow("\" - \" between word and definition")
+        << "dash-separated.txt" << detect << QByteArray("UTF-8") << " - " << defaults
+        << QStringList{"dog\tHund", "cat\tKatze", "mouse\tMaus"} << QStringList();
+    QTest::newRow("blanks trimmed, runs of whitespace one space, composed form, blank row")
+        << "whitespace-and-nfd.csv" << detect << QByteArray("UTF-8") << "," << defaults
+        << QStringList{"spaced out\ttabs and lines", "Café\tcafé au lait"}
+        << QStringList{"1 text had line breaks; it was joined with spaces"};
+    QTest::newRow("an entity makes HTML of its text only; a bare & or < is text")
+        << "html-entities-plain.csv" << detect << QByteArray("UTF-8") << "," << defaults
+        << QStringList{"fish & chips\ta dish", "a < b\tless than", "AT&T\ta company"}
+        << QStringList{"1 text held HTML; it was made plain text"};
+}
+
+void TestImporting::fixtures() {
+    QFETCH(QString, file);
+    QFETCH(ImportChoices, choices);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, warnings);
+
+    const ImportedTable table = exchange::readImport(fixture(file), file, choices);
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.kvtml, false);
+    QCOMPARE(table.encoding, encoding);
+    QCOMPARE(table.separator, separator);
+    QCOMPARE(QStringList({table.wordName, table.definitionName}), names);
+    QCOMPARE(rowsOf(table), rows);
+    QCOMPARE(warningsOf(table), warnings);
+    QCOMPARE(table.leftOut, 0);
+    QVERIFY(table.wordColumn != table.definitionColumn);
+    QCOMPARE(table.columnPositions.size(), table.columnNames.size());
+}
+
+// The preview's controls: each fixes one guess and the file is read again with it.
+void TestImporting::choicesReread_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<ImportChoices>("choices");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("firstRows");
+
+    ImportChoices noHeader;
+    noHeader.header = false;
+    QTest::newRow("header box cleared: the first row is an entry")
+        << "german-excel-cp1252.csv" << noHeader << false
+        << QStringList{"Vocabulary", "Definitions"}
+        << QStringList{"Deutsch\tEnglisch", "Straße\tstreet"};
+    ImportChoices header;
+    header.header = true;
+    QTest::newRow("header box ticked: a look-alike names the columns")
+        << "header-lookalikes.csv" << header << true << QStringList{"A word", "a unit of language"}
+        << QStringList{"Frontier\ta border", "Englishman\ta man from England"};
+    ImportChoices swapped;
+    swapped.wordColumn = 1;
+    swapped.definitionColumn = 0;
+    QTest::newRow("columns swapped")
+        << "russian-excel-cp1251.csv" << swapped << true << QStringList{"English", "Русский"}
+        << QStringList{"dog\tсобака", "cat\tкошка"};
+    ImportChoices wrongEncoding;
+    wrongEncoding.encoding = QByteArray("windows-1252");
+    QTest::newRow("another encoding chosen: the same bytes read as Windows-1252")
+        << "russian-excel-cp1251.csv" << wrongEncoding << true << QStringList{"Ðóññêèé", "English"}
+        << QStringList{"ñîáàêà\tdog", "êîøêà\tcat"};
+    ImportChoices utf8;
+    utf8.encoding = QByteArray("UTF-8");
+    QTest::newRow("UTF-8 chosen for a code page file: each byte that is not UTF-8 read alone")
+        << "german-excel-cp1252.csv" << utf8 << true << QStringList{"Deutsch", "Englisch"}
+        << QStringList{"Straße\tstreet", "Größe\tsize"};
+    ImportChoices comma;
+    comma.separator = QStringLiteral(",");
+    QTest::newRow("separator chosen: comma in a semicolon file")
+        << "german-excel-cp1252.csv" << comma << false << QStringList{"Vocabulary", "Definitions"}
+        << QStringList{"Deutsch;Englisch\t", "Straße;street\t"};
+    ImportChoices lines;
+    lines.cardSeparator = QString();
+    QTest::newRow("cards one to a line chosen for Quizlet's blank lines")
+        << "quizlet-blank-lines.txt" << lines << false << QStringList{"Vocabulary", "Definitions"}
+        << QStringList{"rouge\tred", "bleu\tblue,", "the colour of the sky\t"};
+}
+
+void TestImporting::choicesReread() {
+    QFETCH(QString, file);
+    QFETCH(ImportChoices, choices);
+    QFETCH(bool, header);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, firstRows);
+
+    const ImportedTable table = exchange::readImport(fixture(file), file, choices);
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.header, header);
+    QCOMPARE(QStringList({table.wordName, table.definitionName}), names);
+    QCOMPARE(rowsOf(table).first(firstRows.size()), firstRows);
+    if (choices.encoding) {
+        QCOMPARE(table.encoding, *choices.encoding);
+    }
+}
+
+void TestImporting::refusals_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << QByteArray() << "The file is empty.";
+    QTest::newRow("only a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") << "The file holds no text.";
+    QTest::newRow("only blank lines") << QByteArray(" \r\n\t\n") << "The file holds no text.";
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24)
+                               << "The file is not text: it cannot be a list.";
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) {
+        junk.append(char((i * 7919) % 256));
+    }
+    QTest::newRow("binary junk") << junk << "The file is not text: it cannot be a list.";
+    QTest::newRow("only an Anki header")
+        << QByteArray("#separator:tab\n#html:true\n") << "The file holds no rows to import.";
+    QTest::newRow("only empty quoted fields")
+        << QByteArray("\"\"\t\"\"\n\"\"\t\n") << "The file holds no rows to import.";
+    QTest::newRow("a KVTML file cut short")
+        << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry id=\"0\">")
+        << "The file is not a readable KVTML file: Premature end of document. (line 1).";
+}
+
+void TestImporting::refusals() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("list.txt"), {});
+    QCOMPARE(table.problem, problem);
+    QVERIFY(table.words.isEmpty());
+}
+
+// Rows beyond the 32767 a list holds are left out and counted, not lost unseen.
+void TestImporting::largestList() {
+    QByteArray bytes;
+    const int rows = exchange::kMostRows + 250;
+    for (int i = 1; i <= rows; ++i) {
+        bytes += "word " + QByteArray::number(i) + "\tdefinition " + QByteArray::number(i) + '\n';
+    }
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("big.tsv"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.words.size(), exchange::kMostRows);
+    QCOMPARE(table.leftOut, 250);
+    QCOMPARE(table.words.back(), QStringLiteral("word 32767"));
+    QCOMPARE(table.definitions.back(), QStringLiteral("definition 32767"));
+}
+
+void TestImporting::listFilesAreKnown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("listFile");
+    QTest::newRow("a saved list") << QByteArray("\"Quillory Program by Fenwarro\"\r\n0\r\n")
+                                  << true;
+    QTest::newRow("with a mark") << QByteArray("\xEF\xBB\xBF\"Quillory Program by Fenwarro\"\r\n")
+                                 << true;
+    QTest::newRow("unquoted") << QByteArray("Quillory Program by Fenwarro,0\r\n") << true;
+    QTest::newRow("a longer first field")
+        << QByteArray("\"Quillory Program by Fenwarro 2\"\r\n") << false;
+    QTest::newRow("a CSV") << QByteArray("word,definition\r\n") << false;
+}
+
+void TestImporting::listFilesAreKnown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, listFile);
+    QCOMPARE(exchange::isListFile(bytes), listFile);
+}
+
+QTEST_GUILESS_MAIN(TestImporting)
+#include "tst_importing.moc"

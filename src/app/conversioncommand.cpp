@@ -1,0 +1,140 @@
+#include "conversioncommand.h"
+
+#include "argumentpath.h"
+#include "disk/filesystem.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString kEncoding = QStringLiteral("encoding");
+const QString kSeparator = QStringLiteral("separator");
+const QString kHeader = QStringLiteral("header");
+const QString kNoHeader = QStringLiteral("no-header");
+const QString kColumns = QStringLiteral("columns");
+const QString kForce = QStringLiteral("force");
+
+void tell(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+int fail(const QString& sentence) {
+    tell(QCoreApplication::applicationName() + QStringLiteral(": ") + sentence);
+    return EXIT_FAILURE;
+}
+
+// A separator by Anki's names for them, a backslash escape for a tab, or the text itself.
+QString separatorFrom(const QString& given) {
+    static const QList<std::pair<QString, QString>> names{
+        {QStringLiteral("tab"), QStringLiteral("\t")},
+        {QStringLiteral("\\t"), QStringLiteral("\t")},
+        {QStringLiteral("comma"), QStringLiteral(",")},
+        {QStringLiteral("semicolon"), QStringLiteral(";")},
+        {QStringLiteral("pipe"), QStringLiteral("|")},
+        {QStringLiteral("space"), QStringLiteral(" ")},
+        {QStringLiteral("colon"), QStringLiteral(":")},
+    };
+    for (const auto& [name, separator] : names) {
+        if (given.compare(name, Qt::CaseInsensitive) == 0) {
+            return separator;
+        }
+    }
+    return given;
+}
+
+// "A,B": two different column numbers from 1.
+std::optional<std::pair<int, int>> columnsFrom(const QString& given) {
+    const QStringList parts = given.split(u',');
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    bool wordOk = false, definitionOk = false;
+    const int word = parts[0].trimmed().toInt(&wordOk);
+    const int definition = parts[1].trimmed().toInt(&definitionOk);
+    if (!wordOk || !definitionOk || word < 1 || definition < 1 || word == definition) {
+        return std::nullopt;
+    }
+    return std::pair{word, definition};
+}
+
+}  // namespace
+
+QList<QCommandLineOption> conversionOptions() {
+    return {
+        {kEncoding,
+         QStringLiteral("With --convert: read INPUT in this encoding (UTF-8, UTF-16LE, "
+                        "windows-1251, Shift_JIS, ...) instead of the one detected."),
+         QStringLiteral("name")},
+        {kSeparator,
+         QStringLiteral("With --convert: fields are separated by this text (tab, comma, "
+                        "semicolon, pipe, space, colon, or the text itself)."),
+         QStringLiteral("text")},
+        {kHeader, QStringLiteral("With --convert: the first row names the columns.")},
+        {kNoHeader, QStringLiteral("With --convert: the first row is an entry.")},
+        {kColumns,
+         QStringLiteral("With --convert: column A holds the words, column B the definitions "
+                        "(counted from 1)."),
+         QStringLiteral("A,B")},
+        {kForce, QStringLiteral("With --convert: replace OUTPUT if it exists.")},
+    };
+}
+
+QStringList conversionOptionNames() {
+    return {kEncoding, kSeparator, kHeader, kNoHeader, kColumns, kForce};
+}
+
+int runConversion(const QCommandLineParser& parser, const QByteArray& input,
+                  const QByteArray& output, const QList<exchange::OutputKind>& kinds) {
+    exchange::ConversionRequest request;
+    request.input = argumentPath(input);
+    if (!nameSurvivesDecoding(output)) {
+        return fail(QStringLiteral("The output's name is not valid UTF-8; give it another."));
+    }
+    request.output = QFileInfo(QFile::decodeName(output)).absoluteFilePath();
+    request.force = parser.isSet(kForce);
+    if (parser.isSet(kEncoding)) {
+        const QByteArray name = parser.value(kEncoding).toLatin1();
+        if (!QStringDecoder(name.constData()).isValid()) {
+            return fail(QStringLiteral("Unknown encoding '%1'.").arg(parser.value(kEncoding)));
+        }
+        request.choices.encoding = name;
+    }
+    if (parser.isSet(kSeparator)) {
+        const QString separator = separatorFrom(parser.value(kSeparator));
+        if (separator.isEmpty()) {
+            return fail(QStringLiteral("The separator cannot be empty."));
+        }
+        request.choices.separator = separator;
+    }
+    if (parser.isSet(kHeader) && parser.isSet(kNoHeader)) {
+        return fail(QStringLiteral("Give --header or --no-header, not both."));
+    }
+    if (parser.isSet(kHeader) || parser.isSet(kNoHeader)) {
+        request.choices.header = parser.isSet(kHeader);
+    }
+    if (parser.isSet(kColumns)) {
+        const std::optional<std::pair<int, int>> columns = columnsFrom(parser.value(kColumns));
+        if (!columns) {
+            return fail(
+                QStringLiteral("--columns takes two different column numbers from 1, "
+                               "as in --columns 2,3."));
+        }
+        request.columns = columns;
+    }
+
+    DiskFileSystem disk;
+    const exchange::ConversionOutcome outcome = exchange::convert(request, kinds, disk);
+    for (const QString& warning : outcome.warnings) {
+        tell(QFile::decodeName(input) + QStringLiteral(": ") + warning);
+    }
+    if (!outcome.failure.isEmpty()) {
+        return fail(outcome.failure);
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,220 @@
+#include "exchange/delimitedreader.h"
+
+#include "exchange/headerwords.h"
+#include "exchange/prelude.h"
+#include "exchange/records.h"
+#include "exchange/separatorguess.h"
+#include "exchange/tablefinishing.h"
+#include "exchange/textcleaning.h"
+
+#include <QRegularExpression>
+
+namespace exchange {
+
+namespace {
+
+bool isBlank(const QStringList& record) {
+    return std::all_of(record.cbegin(), record.cend(),
+                       [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
+// Anki's comments: lines after its header that start with #.
+QString withoutComments(QStringView body) {
+    QString kept;
+    kept.reserve(body.size());
+    qsizetype start = 0;
+    while (start < body.size()) {
+        qsizetype end = body.indexOf(u'\n', start);
+        end = end < 0 ? body.size() : end + 1;
+        if (body[start] != u'#') {
+            kept += body.sliced(start, end - start);
+        }
+        start = end;
+    }
+    return kept;
+}
+
+// Mnemosyne writes a card per line, tab-separated and never quoted: two fields for a
+// front-to-back card, three or four (word, pronunciation, meaning, notes) for a vocabulary card.
+bool isMnemosyne(const Records& records) {
+    bool two = false, more = false;
+    for (const QStringList& record : records) {
+        if (isBlank(record)) {
+            continue;
+        }
+        if (record.size() == 2) {
+            two = true;
+        } else if (record.size() == 3 || record.size() == 4) {
+            more = true;
+        } else {
+            return false;
+        }
+    }
+    return two && more;
+}
+
+qsizetype widest(const Records& records) {
+    qsizetype width = 0;
+    for (const QStringList& record : records) {
+        width = qMax(width, record.size());
+    }
+    return width;
+}
+
+struct Layout {
+    QList<int> positions;   // the choosable columns' places in the rows
+    QStringList fileNames;  // names from #columns:, by place
+};
+
+Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) {
+    const qsizetype width = widest(records);
+    QList<bool> filled(width, false);
+    for (const QStringList& record : records) {
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            filled[i] = filled[i] || !record[i].trimmed().isEmpty();
+        }
+    }
+    Layout layout;
+    for (int i = 0; i < int(width); ++i) {
+        if (filled[i] && !metaColumns.contains(i)) {
+            layout.positions.append(i);
+        }
+    }
+    return layout;
+}
+
+QString cell(const QStringList& record, int position) {
+    return position >= 0 && position < record.size() ? record[position] : QString();
+}
+
+}  // namespace
+
+ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& choices) {
+    ImportedTable table;
+    table.encoding = decoded.encoding;
+    const Prelude prelude = readPrelude(decoded.text);
+    QStringView body = QStringView(decoded.text).sliced(prelude.bodyStart);
+    QString uncommented;
+    if (prelude.anki) {
+        uncommented = withoutComments(body);
+        body = uncommented;
+    }
+
+    table.separatorFromPrelude = !choices.separator && prelude.separator.has_value();
+    const bool guessing = !prelude.anki && !prelude.separator && !prelude.kwordquiz;
+    if (choices.separator) {
+        table.separator = *choices.separator;
+    } else if (prelude.separator) {
+        table.separator = *prelude.separator;
+    } else if (!choices.cardSeparator && guessing && isQuizletSemicolonForm(body)) {
+        table.separator = QStringLiteral(",");
+    } else {
+        table.separator = guessSeparator(body);
+    }
+    if (choices.cardSeparator) {
+        table.cardSeparator = *choices.cardSeparator;
+    } else if (guessing) {
+        table.cardSeparator = guessCardSeparator(body, table.separator);
+    }
+
+    SplitCounts splitCounts;
+    Records records;
+    bool mnemosyne = false;
+    if (!table.cardSeparator.isEmpty()) {
+        records = splitCards(body, table.cardSeparator, table.separator);
+    } else if (prelude.kwordquiz) {
+        records = splitRecords(body, table.separator, Quoting::None, splitCounts);
+    } else {
+        records = splitRecords(body, table.separator, Quoting::Rfc4180, splitCounts);
+        // Read without quotes, rows of 3 or 4 among rows of 2 are Mnemosyne's, unless quotes
+        // account for them (a TSV whose quoted texts hold tabs).
+        if (table.separator == u"\t" && !prelude.anki && widest(records) > 2) {
+            SplitCounts unused;
+            Records plain = splitRecords(body, table.separator, Quoting::None, unused);
+            if (isMnemosyne(plain)) {
+                records = std::move(plain);
+                splitCounts = {};
+                mnemosyne = true;
+            }
+        }
+    }
+    records.removeIf(isBlank);
+
+    Layout layout = chooseableColumns(records, prelude.metaColumns);
+    QStringList namesByPlace;
+    if (prelude.columnsLine) {
+        SplitCounts unused;
+        const Records line =
+            splitRecords(*prelude.columnsLine, table.separator, Quoting::Rfc4180, unused, 1);
+        if (!line.isEmpty()) {
+            namesByPlace = line.front();
+        }
+    }
+
+    const auto indexOf = [&](std::optional<int> chosen, int fallback) {
+        return chosen && *chosen >= 0 && *chosen < layout.positions.size() ? *chosen : fallback;
+    };
+    int wordIndex = indexOf(choices.wordColumn, 0);
+    int definitionIndex =
+        indexOf(choices.definitionColumn, mnemosyne && layout.positions.size() >= 3 ? 2 : 1);
+    if (wordIndex == definitionIndex && layout.positions.size() >= 2) {
+        definitionIndex = wordIndex == 0 ? 1 : 0;
+    }
+    const int wordPlace = layout.positions.value(wordIndex, -1);
+    const int definitionPlace = layout.positions.value(definitionIndex, -1);
+
+    if (choices.header) {
+        table.header = *choices.header;
+    } else if (!prelude.columnsLine && !records.isEmpty()) {
+        const QStringList& first = records.front();
+        // This program's CSV (and Excel's "CSV UTF-8") begin with a byte-order mark and a header.
+        const bool writtenWithHeader = decoded.byteOrderMark && decoded.encoding == "UTF-8" &&
+                                       table.separator == u"," && records.size() >= 2;
+        table.header = writtenWithHeader || isHeaderName(cell(first, wordPlace)) ||
+                       isHeaderName(cell(first, definitionPlace));
+    }
+    if (table.header && !records.isEmpty()) {
+        namesByPlace = records.takeFirst();
+    }
+
+    CleaningCounts cleaning;
+    for (const int place : std::as_const(layout.positions)) {
+        const QString name = cleanText(cell(namesByPlace, place), prelude.html, cleaning);
+        table.columnNames.append(name.isEmpty() ? QStringLiteral("Column %1").arg(place + 1)
+                                                : name);
+    }
+    table.columnPositions = layout.positions;
+    table.wordColumn = wordIndex;
+    table.definitionColumn = definitionIndex;
+    cleaning = {};
+
+    TableRows rows;
+    const bool mnemosyneDefaults = mnemosyne && !choices.definitionColumn;
+    for (const QStringList& record : std::as_const(records)) {
+        int place = definitionPlace;
+        if (mnemosyneDefaults && record.size() == 2) {
+            place = 1;
+        }
+        rows.append(cell(record, wordPlace), cell(record, place));
+    }
+    const QString wordName = cleanText(cell(namesByPlace, wordPlace), prelude.html, cleaning);
+    const QString definitionName =
+        cleanText(cell(namesByPlace, definitionPlace), prelude.html, cleaning);
+    finishTable(table, rows, prelude.html, wordName, definitionName);
+
+    const qsizetype otherColumns =
+        layout.positions.size() - qMin<qsizetype>(2, layout.positions.size());
+    addWarning(table, otherColumns,
+               counted(otherColumns, "more column was", "more columns were") +
+                   QStringLiteral(" left out"));
+    if (splitCounts.brokenQuotes > 0) {
+        table.warnings.append(
+            {QStringLiteral("%1 quoted texts were not closed properly; they were read as they "
+                            "stand")
+                 .arg(splitCounts.brokenQuotes),
+             splitCounts.brokenQuotes});
+    }
+    return table;
+}
+
+}  // namespace exchange

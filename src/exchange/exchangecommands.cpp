@@ -1,0 +1,29 @@
+// Import List… (mnuimport), Export List… (mnuexport), and the import of a file opened by name.
+
+#include "exchange/exchangecommands.h"
+
+#include "exchange/exportcommand.h"
+#include "exchange/importcommand.h"
+#include "program/program.h"
+
+void installExchangeCommands(Program& program, std::shared_ptr<FileSystem> fileSystem) {
+    MainFormModel& main = program.main;
+    program.onClick(main.mnuimport, [&program] { importList(program); });
+    program.onClick(main.mnuexport, [&program, fileSystem] { exportList(program, *fileSystem); });
+    // A file named on the command line, dropped on the window or chosen in Import List…'s dialog
+    // that is not a list file is imported, as an event of Import List….
+    program.onOpenFile(
+        [fileSystem](const QString& path) { return isFileToImport(*fileSystem, path); },
+        [&program, fileSystem](const QString& path) {
+            return program.perform(program.main.mnuimport, [&program, fileSystem, path] {
+                importFile(program, *fileSystem, path);
+            });
+        });
+    // Export is one of the list commands: enabled once Save List is.
+    QObject::connect(main.cmdsave, &ControlModel::changed, main.mnuexport,
+                     [&main](ControlProperty property) {
+                         if (property == ControlProperty::Enabled) {
+                             main.mnuexport->setEnabled(main.cmdsave->enabled());
+                         }
+                     });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+class FileSystem;
+class Program;
+
+// Puts the handlers of the File menu's Import List… and Export List… into the program's event
+// table, and the import as the opener of files named or dropped that are not list files. They
+// work on fileSystem, which they keep.
+void installExchangeCommands(Program& program, std::shared_ptr<FileSystem> fileSystem);

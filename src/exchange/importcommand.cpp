@@ -1,0 +1,143 @@
+#include "exchange/importcommand.h"
+
+#include "disk/filesystem.h"
+#include "disk/listfile.h"
+#include "exchange/importing.h"
+#include "mainform/loadedlist.h"
+#include "program/importpreview.h"
+#include "program/program.h"
+
+namespace {
+
+// Enough of a file's start for its signature line, blanks and a byte-order mark before it.
+constexpr qint64 kSignatureRoom = 4096;
+
+FileDialogSetup importDialogSetup() {
+    FileDialogSetup setup;
+    setup.title = QStringLiteral("Import List");
+    setup.filter = QStringLiteral(
+        "Lists and spreadsheets (*.qlf *.csv *.tsv *.txt *.kvtml)|*.qlf;*.csv;*.tsv;*.txt;*.kvtml|"
+        "Saved Lists (*.qlf)|*.qlf|"
+        "Comma-separated values (*.csv)|*.csv|"
+        "Tab-separated values (*.tsv)|*.tsv|"
+        "Text files (*.txt)|*.txt|"
+        "KDE vocabulary files (*.kvtml)|*.kvtml|"
+        "All Files (*.*)|*.*");
+    setup.flags = 4096 + 4;  // file must exist, hide read-only
+    return setup;
+}
+
+exchange::ImportChoices exchangeChoices(const ImportPreviewChoices& choices) {
+    exchange::ImportChoices fixed;
+    fixed.encoding = choices.encoding;
+    fixed.separator = choices.separator;
+    fixed.cardSeparator = choices.cardSeparator;
+    fixed.header = choices.header;
+    fixed.wordColumn = choices.wordColumn;
+    fixed.definitionColumn = choices.definitionColumn;
+    return fixed;
+}
+
+ImportPreviewReading previewOf(const exchange::ImportedTable& table) {
+    ImportPreviewReading reading;
+    reading.problem = table.problem;
+    reading.kvtml = table.kvtml;
+    reading.encoding = table.encoding;
+    reading.separator = table.separator;
+    reading.separatorFromFile = table.separatorFromPrelude;
+    reading.cardSeparator = table.cardSeparator;
+    reading.header = table.header;
+    reading.columnNames = table.columnNames;
+    reading.wordColumn = table.wordColumn;
+    reading.definitionColumn = table.definitionColumn;
+    reading.wordName = table.wordName;
+    reading.definitionName = table.definitionName;
+    const qsizetype shown = std::min<qsizetype>(table.words.size(), ImportPreview::kShownRows);
+    for (qsizetype row = 0; row < shown; ++row) {
+        reading.firstRows.append({table.words[row], table.definitions.value(row)});
+    }
+    reading.rows = table.words.size();
+    reading.leftOut = table.leftOut;
+    for (const exchange::ImportWarning& warning : table.warnings) {
+        reading.warnings << warning.text;
+    }
+    return reading;
+}
+
+// The table as a list to load: slot 0 empty, the rows in slots 1..count, the names from the
+// file and the questions as at start-up.
+SavedList listOf(const exchange::ImportedTable& table) {
+    SavedList list;
+    list.count = int(std::min<qsizetype>(table.words.size(), kMaxListsize));
+    list.names = {table.definitionName, table.wordName, kDefaultDefquestion, kDefaultVocquestion};
+    list.words.reserve(list.count + 1);
+    list.definitions.reserve(list.count + 1);
+    list.words.append(QString());
+    list.definitions.append(QString());
+    for (int row = 0; row < list.count; ++row) {
+        list.words.append(table.words[row]);
+        list.definitions.append(table.definitions.value(row));
+    }
+    return list;
+}
+
+// The problem is a sentence of its own: "The file is empty."
+QString refusalText(const QString& path, const QString& problem) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" cannot be imported. ") + problem +
+           QStringLiteral(" The list you have is unchanged.");
+}
+
+}  // namespace
+
+void importList(Program& program) {
+    if (const std::optional<QString> path = program.services.openFile(importDialogSetup())) {
+        program.openFile(*path);
+    }
+}
+
+bool isFileToImport(FileSystem& fileSystem, const QString& path) {
+    QByteArray start;
+    if (fileSystem.readStart(path, kSignatureRoom, start)) {
+        return false;
+    }
+    return !exchange::isListFile(start);
+}
+
+void importFile(Program& program, FileSystem& fileSystem, const QString& path) {
+    Services& services = program.services;
+    QByteArray bytes;
+    if (FileFailure failure = fileSystem.readFile(path, kLargestListFile, bytes)) {
+        services.message(unreadableFileText(path, *failure), kErrorTitle);
+        return;
+    }
+    // The whole table of the latest reading; the preview only shows its first rows.
+    exchange::ImportedTable table;
+    ImportPreview preview(path, exchange::encodings(), [&](const ImportPreviewChoices& choices) {
+        table = exchange::readImport(bytes, path, exchangeChoices(choices));
+        return previewOf(table);
+    });
+    if (!table.problem.isEmpty()) {
+        services.message(refusalText(path, table.problem), kErrorTitle);
+        return;
+    }
+    if (!services.previewImport(preview)) {
+        return;
+    }
+    // The preview lets no such reading be taken; a scripted OK can.
+    if (!table.problem.isEmpty() || table.words.isEmpty()) {
+        services.message(
+            refusalText(path, table.problem.isEmpty() ? QStringLiteral("it has no rows to import")
+                                                      : table.problem),
+            kErrorTitle);
+        return;
+    }
+    bytes = QByteArray();
+    const qsizetype leftOut = table.leftOut;
+    takeLoadedList(program, listOf(table));
+    if (leftOut > 0) {
+        services.message(QStringLiteral("Only the first %1 rows were imported, as a list holds %1 "
+                                        "entries at most: %2 more were left out.")
+                             .arg(kMaxListsize)
+                             .arg(leftOut));
+    }
+}

@@ -1,0 +1,119 @@
+#include "exchange/importing.h"
+
+#include "disk/listfile.h"
+#include "exchange/delimitedreader.h"
+#include "exchange/kvtmlreader.h"
+#include "exchange/tablefinishing.h"
+#include "exchange/textdecoding.h"
+
+namespace exchange {
+
+namespace {
+
+// Text files hold almost no control characters; binary files (pictures, archives, programs)
+// read in any code page are full of them.
+bool looksBinary(QStringView text) {
+    qsizetype controls = 0;
+    const QStringView sample = text.first(qMin<qsizetype>(text.size(), 65536));
+    for (const QChar c : sample) {
+        if (c.unicode() == 0) {
+            return true;
+        }
+        controls += c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+    }
+    return controls * 100 > sample.size();
+}
+
+// The start of an XML document: a declaration, a DOCTYPE or a kvtml element, in any encoding
+// that writes ASCII as itself or as UTF-16.
+bool looksLikeKvtml(const QByteArray& bytes, const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".kvtml"), Qt::CaseInsensitive)) {
+        return true;
+    }
+    QByteArray start = bytes.first(qMin<qsizetype>(bytes.size(), 512));
+    start.replace('\0', "");
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        start.remove(0, 3);
+    }
+    start = start.trimmed();
+    return start.startsWith("<?xml") || start.startsWith("<!DOCTYPE kvtml") ||
+           start.startsWith("<kvtml");
+}
+
+void addEncodingWarnings(ImportedTable& table, const DecodedText& decoded) {
+    addWarning(table, decoded.strayBytes,
+               counted(decoded.strayBytes, "byte was", "bytes were") +
+                   QStringLiteral(" not UTF-8 and read as Windows-1252"));
+    addWarning(table, decoded.undecodable,
+               counted(decoded.undecodable, "character", "characters") +
+                   QStringLiteral(" could not be read in ") +
+                   QString::fromLatin1(decoded.encoding) + QStringLiteral(" and show as \uFFFD"));
+}
+
+ImportedTable problem(const QString& sentence) {
+    ImportedTable table;
+    table.problem = sentence;
+    return table;
+}
+
+}  // namespace
+
+ImportedTable readImport(const QByteArray& bytes, const QString& fileName,
+                         const ImportChoices& choices) {
+    if (bytes.isEmpty()) {
+        return problem(QStringLiteral("The file is empty."));
+    }
+    if (looksLikeKvtml(bytes, fileName)) {
+        ImportedTable table = readKvtml(bytes, choices);
+        if (table.problem.isEmpty() && table.words.isEmpty()) {
+            return problem(QStringLiteral("The file holds no entries to import."));
+        }
+        return table;
+    }
+    const DecodedText decoded = decodeImport(bytes, choices.encoding);
+    if (decoded.text.trimmed().isEmpty()) {
+        return problem(QStringLiteral("The file holds no text."));
+    }
+    if (looksBinary(decoded.text)) {
+        return problem(QStringLiteral("The file is not text: it cannot be a list."));
+    }
+    ImportedTable table = readDelimited(decoded, choices);
+    if (table.words.isEmpty()) {
+        return problem(QStringLiteral("The file holds no rows to import."));
+    }
+    addEncodingWarnings(table, decoded);
+    return table;
+}
+
+QList<QByteArray> encodings() {
+    return {"UTF-8",        "UTF-16LE",     "UTF-16BE",     "UTF-32LE",     "windows-1250",
+            "windows-1251", "windows-1252", "windows-1253", "windows-1254", "windows-1255",
+            "windows-1256", "windows-1257", "windows-1258", "ISO-8859-1",   "ISO-8859-2",
+            "ISO-8859-5",   "ISO-8859-7",   "ISO-8859-9",   "ISO-8859-15",  "KOI8-R",
+            "KOI8-U",       "IBM866",       "Shift_JIS",    "EUC-JP",       "GB18030",
+            "Big5",         "EUC-KR"};
+}
+
+bool isListFile(const QByteArray& bytes) {
+    // The list file's own reading: UTF-8 or Windows-1252, a mark skipped, blanks before the
+    // first field skipped, the field quoted or bare.
+    QByteArrayView start(bytes);
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        start = start.sliced(3);
+    }
+    while (!start.isEmpty() && (start.front() == ' ' || start.front() == '\t')) {
+        start = start.sliced(1);
+    }
+    const QByteArray signature = kListSignature.toUtf8();
+    if (start.startsWith('"')) {
+        start = start.sliced(1);
+        return start.startsWith(signature) && start.sliced(signature.size()).startsWith('"');
+    }
+    if (!start.startsWith(signature)) {
+        return false;
+    }
+    const QByteArrayView rest = start.sliced(signature.size());
+    return rest.isEmpty() || rest.front() == ',' || rest.front() == '\r' || rest.front() == '\n';
+}
+
+}  // namespace exchange

@@ -1,0 +1,470 @@
+#include "exchange/kvtmlreader.h"
+
+#include "exchange/tablefinishing.h"
+#include "exchange/textdecoding.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace exchange {
+
+namespace {
+
+// One language of the file: its name and locale as the file gives them.
+struct Language {
+    QString id;
+    QString name;
+    QString locale;
+};
+
+struct Entry {
+    QStringList texts;     // by language
+    QStringList comments;  // by language
+};
+
+// What the list cannot hold, counted by kind, for the one warning that names them all.
+class DroppedKinds {
+public:
+    void count(const QString& kind, qsizetype n = 1) { counts_[kind] += n; }
+    qsizetype total() const {
+        qsizetype sum = 0;
+        for (const auto& [kind, n] : counts_) {
+            sum += n;
+        }
+        return sum;
+    }
+    QString text() const {
+        QStringList parts;
+        for (const auto& [kind, n] : counts_) {
+            parts.append(QString::number(n) + u' ' + kind);
+        }
+        return QStringLiteral("Left out what a list cannot hold: ") +
+               parts.join(QStringLiteral(", "));
+    }
+
+private:
+    std::map<QString, qsizetype> counts_;  // sorted, so the warning reads the same each time
+};
+
+// The kinds of detail inside an entry or translation, by element name, plural for the warning.
+QString kindOf(QStringView element) {
+    static const QHash<QString, QString> kinds{
+        {QStringLiteral("pronunciation"), QStringLiteral("pronunciations")},
+        {QStringLiteral("grade"), QStringLiteral("grades")},
+        {QStringLiteral("conjugation"), QStringLiteral("conjugations")},
+        {QStringLiteral("multiplechoice"), QStringLiteral("multiple choices")},
+        {QStringLiteral("mc"), QStringLiteral("multiple choices")},
+        {QStringLiteral("image"), QStringLiteral("images")},
+        {QStringLiteral("sound"), QStringLiteral("sounds")},
+        {QStringLiteral("comparison"), QStringLiteral("comparisons")},
+        {QStringLiteral("example"), QStringLiteral("examples")},
+        {QStringLiteral("paraphrase"), QStringLiteral("paraphrases")},
+        {QStringLiteral("antonym"), QStringLiteral("antonyms")},
+        {QStringLiteral("synonym"), QStringLiteral("synonyms")},
+        {QStringLiteral("falsefriend"), QStringLiteral("false friends")},
+        {QStringLiteral("article"), QStringLiteral("articles")},
+        {QStringLiteral("declension"), QStringLiteral("declensions")},
+    };
+    return kinds.value(element.toString());
+}
+
+class KvtmlParser {
+public:
+    explicit KvtmlParser(QXmlStreamReader& xml) : xml_(xml) {}
+
+    QString problem;
+    QList<Language> languages;
+    QList<Entry> entries;
+    DroppedKinds dropped;
+
+    void parse() {
+        if (!xml_.readNextStartElement() || xml_.name() != u"kvtml") {
+            fail(xml_.hasError()
+                     ? QStringLiteral("%1 (line %2)").arg(xml_.errorString()).arg(xml_.lineNumber())
+                     : QStringLiteral("it is not a KVTML file"));
+            return;
+        }
+        const bool version2 =
+            xml_.attributes().value(QLatin1StringView("version")).startsWith(u'2');
+        while (xml_.readNextStartElement()) {
+            const QStringView name = xml_.name();
+            if (version2 && name == u"identifiers") {
+                readIdentifiers();
+            } else if (version2 && name == u"entries") {
+                readEntries();
+            } else if (name == u"lessons") {
+                countContainers(QStringLiteral("lessons"));
+            } else if (name == u"wordtypes") {
+                countWordTypes();
+            } else if (!version2 && name == u"e") {
+                readVersion1Entry();
+            } else if (!version2 && name == u"lesson") {
+                countVersion1Lessons();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        if (xml_.hasError()) {
+            fail(QStringLiteral("%1 (line %2)").arg(xml_.errorString()).arg(xml_.lineNumber()));
+        }
+    }
+
+private:
+    void fail(const QString& reason) {
+        if (problem.isEmpty()) {
+            problem = QStringLiteral("The file is not a readable KVTML file: ") + reason + u'.';
+        }
+    }
+
+    int languageIndex(QStringView id) {
+        for (int i = 0; i < languages.size(); ++i) {
+            if (languages[i].id == id) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    void readIdentifiers() {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() != u"identifier") {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            Language language;
+            language.id = xml_.attributes().value(QLatin1StringView("id")).trimmed().toString();
+            while (xml_.readNextStartElement()) {
+                if (xml_.name() == u"name") {
+                    language.name = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+                } else if (xml_.name() == u"locale") {
+                    language.locale =
+                        xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                } else {
+                    xml_.skipCurrentElement();
+                }
+            }
+            if (languageIndex(language.id) < 0) {
+                languages.append(language);
+            }
+        }
+    }
+
+    void readEntries() {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"entry") {
+                readEntry();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    static void put(QStringList& list, int index, const QString& text) {
+        while (list.size() <= index) {
+            list.append(QString());
+        }
+        list[index] = text;
+    }
+
+    void readEntry() {
+        Entry entry;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() != u"translation") {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const int language =
+                languageIndex(xml_.attributes().value(QLatin1StringView("id")).trimmed());
+            while (xml_.readNextStartElement()) {
+                const QStringView name = xml_.name();
+                if (name == u"text" && language >= 0) {
+                    put(entry.texts, language,
+                        xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+                } else if (name == u"comment" && language >= 0) {
+                    put(entry.comments, language,
+                        xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+                } else {
+                    if (const QString kind = kindOf(name); !kind.isEmpty()) {
+                        dropped.count(kind);
+                    }
+                    xml_.skipCurrentElement();
+                }
+            }
+        }
+        entries.append(std::move(entry));
+    }
+
+    void countContainers(const QString& kind) {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"container") {
+                dropped.count(kind);
+                countContainers(kind);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    // Word types are given to entries by containers that list them; each listing is one.
+    void countWordTypes() {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"container") {
+                countWordTypes();
+            } else if (xml_.name() == u"entry") {
+                dropped.count(QStringLiteral("word types"));
+                xml_.skipCurrentElement();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+    }
+
+    void countVersion1Lessons() {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"desc") {
+                dropped.count(QStringLiteral("lessons"));
+            }
+            xml_.skipCurrentElement();
+        }
+    }
+
+    // Version 1 has no identifiers: the <o> is the first language, each <t> the next, and the
+    // first entry that names a language with l="..." names it.
+    void readVersion1Entry() {
+        Entry entry;
+        int column = 0;
+        while (xml_.readNextStartElement()) {
+            const QStringView name = xml_.name();
+            if (name != u"o" && name != u"t") {
+                if (const QString kind = kindOf(name); !kind.isEmpty()) {
+                    dropped.count(kind);
+                }
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const int index = name == u"o" ? 0 : qMax(1, column);
+            column = index + 1;
+            const QXmlStreamAttributes attributes = xml_.attributes();
+            while (languages.size() <= index) {
+                languages.append({QString::number(languages.size()), {}, {}});
+            }
+            if (languages[index].locale.isEmpty()) {
+                languages[index].locale =
+                    attributes.value(QLatin1StringView("l")).trimmed().toString();
+            }
+            put(entry.comments, index, attributes.value(QLatin1StringView("r")).toString());
+            if (attributes.hasAttribute(QLatin1StringView("p"))) {
+                dropped.count(QStringLiteral("pronunciations"));
+            }
+            if (attributes.hasAttribute(QLatin1StringView("t"))) {
+                dropped.count(QStringLiteral("word types"));
+            }
+            if (attributes.hasAttribute(QLatin1StringView("g"))) {
+                dropped.count(QStringLiteral("grades"));
+            }
+            put(entry.texts, index, xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        entries.append(std::move(entry));
+    }
+
+    QXmlStreamReader& xml_;
+};
+
+// The language a <locale> names, in that language ("Deutsch" for "de"); a locale QLocale does
+// not know names nothing.
+QString languageNameOf(const QString& locale) {
+    if (locale.isEmpty()) {
+        return QString();
+    }
+    QString code = locale;
+    code.replace(u'-', u'_');
+    code = code.section(u'@', 0, 0);
+    const QLocale known(code);
+    if (known.language() == QLocale::C || known.language() == QLocale::AnyLanguage ||
+        !code.startsWith(QLocale::languageToCode(known.language()), Qt::CaseInsensitive)) {
+        return QString();
+    }
+    // Qt names a language by its most common territory's form of it: "American English" for
+    // "en", which a file that says only "en" does not mean.
+    if (!code.contains(u'_') && known.language() == QLocale::English) {
+        return QLocale::languageToString(QLocale::English);
+    }
+    const QString native = known.nativeLanguageName();
+    return native.isEmpty() ? QLocale::languageToString(known.language()) : native;
+}
+
+bool languageHasText(const QList<Entry>& entries, int language) {
+    return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
+        return !entry.texts.value(language).trimmed().isEmpty();
+    });
+}
+
+bool languageHasComments(const QList<Entry>& entries, int language) {
+    return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
+        return !entry.comments.value(language).trimmed().isEmpty();
+    });
+}
+
+// The declared encoding of an XML declaration, or UTF-8, XML's own default.
+QByteArray declaredEncoding(const QByteArray& bytes) {
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+    const QRegularExpressionMatch match =
+        declaration.match(QString::fromLatin1(bytes.first(qMin<qsizetype>(bytes.size(), 200))));
+    return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray("UTF-8");
+}
+
+bool validUtf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);  // decode() converts only when its result is taken
+    return !utf8.hasError();
+}
+
+bool startsWithUtf16(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
+}
+
+}  // namespace
+
+ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
+    ImportedTable table;
+    table.kvtml = true;
+    QXmlStreamReader xml;
+    QString decoded;
+    const QByteArray declared = declaredEncoding(bytes);
+    bool retried = false;
+    if (choices.encoding) {
+        // Decoded here, so the declaration no longer counts.
+        int strays = 0;
+        if (*choices.encoding == "UTF-8") {
+            decoded = decodeUtf8WithStrays(bytes, strays);
+        } else {
+            QStringDecoder decoder(choices.encoding->constData());
+            decoded = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+        }
+        table.encoding = *choices.encoding;
+        xml.addData(decoded);
+    } else if ((declared == "UTF-8" || declared == "UTF8") && !startsWithUtf16(bytes) &&
+               !validUtf8(bytes)) {
+        QStringDecoder windows1252("windows-1252");
+        decoded = windows1252.decode(bytes);
+        table.encoding = "windows-1252";
+        retried = true;
+        xml.addData(decoded);
+    } else {
+        table.encoding = startsWithUtf16(bytes) ? QByteArray("UTF-16") : declared;
+        xml.addData(bytes);
+    }
+
+    KvtmlParser parser(xml);
+    parser.parse();
+    if (!parser.problem.isEmpty()) {
+        table.problem = parser.problem;
+        return table;
+    }
+
+    // The languages that hold any text are the columns; a single one is paired with its comments.
+    QList<int> withText;
+    for (int i = 0; i < parser.languages.size(); ++i) {
+        if (languageHasText(parser.entries, i)) {
+            withText.append(i);
+        }
+    }
+    const bool commentsAsDefinitions = withText.size() == 1;
+    // A language is named by its name, else by the language of its locale, else (KVTML 1's
+    // l="English") by what stands there.
+    const auto nameOfLanguage = [&](int language) {
+        const Language& info = parser.languages[language];
+        QString name = info.name.simplified();
+        if (name.isEmpty()) {
+            name = languageNameOf(info.locale);
+        }
+        return name.isEmpty() ? info.locale.simplified() : name;
+    };
+    for (const int language : std::as_const(withText)) {
+        const QString name = nameOfLanguage(language);
+        table.columnNames.append(
+            name.isEmpty() ? QStringLiteral("Column %1").arg(table.columnNames.size() + 1) : name);
+        table.columnPositions.append(language);
+    }
+    if (commentsAsDefinitions) {
+        table.columnNames.append(QStringLiteral("Comments"));
+    }
+
+    const auto indexOf = [&](std::optional<int> chosen, int fallback) {
+        return chosen && *chosen >= 0 && *chosen < table.columnNames.size() ? *chosen : fallback;
+    };
+    table.wordColumn = indexOf(choices.wordColumn, 0);
+    table.definitionColumn = indexOf(choices.definitionColumn, 1);
+    if (table.wordColumn == table.definitionColumn && table.columnNames.size() >= 2) {
+        table.definitionColumn = table.wordColumn == 0 ? 1 : 0;
+    }
+
+    // A column is a language's texts, or (for a single language) its comments.
+    const auto textOf = [&](const Entry& entry, int column) {
+        if (column < 0 || column >= table.columnNames.size()) {
+            return QString();
+        }
+        if (commentsAsDefinitions && column == 1) {
+            return entry.comments.value(withText.front());
+        }
+        return entry.texts.value(withText[column]);
+    };
+    TableRows rows;
+    for (const Entry& entry : std::as_const(parser.entries)) {
+        rows.append(textOf(entry, table.wordColumn), textOf(entry, table.definitionColumn));
+    }
+    const auto nameOf = [&](int column) {
+        if (column < 0 || column >= table.columnNames.size() ||
+            (commentsAsDefinitions && column == 1)) {
+            return QString();
+        }
+        return nameOfLanguage(withText[column]);
+    };
+    const auto localeOf = [&](int column) {
+        if (column < 0 || column >= withText.size()) {
+            return QString();
+        }
+        const QString locale = parser.languages[withText[column]].locale;
+        return languageNameOf(locale).isEmpty() ? QString() : locale;
+    };
+    finishTable(table, rows, HtmlMode::Never, nameOf(table.wordColumn),
+                nameOf(table.definitionColumn));
+    table.wordLocale = localeOf(table.wordColumn);
+    table.definitionLocale = localeOf(table.definitionColumn);
+
+    if (!commentsAsDefinitions) {
+        qsizetype comments = 0;
+        for (const int language : std::as_const(withText)) {
+            if (languageHasComments(parser.entries, language)) {
+                for (const Entry& entry : std::as_const(parser.entries)) {
+                    comments += !entry.comments.value(language).trimmed().isEmpty();
+                }
+            }
+        }
+        if (comments > 0) {
+            parser.dropped.count(QStringLiteral("comments"), comments);
+        }
+    }
+    if (parser.dropped.total() > 0) {
+        table.warnings.append({parser.dropped.text(), int(parser.dropped.total())});
+    }
+    const qsizetype otherLanguages = withText.size() - qMin<qsizetype>(2, withText.size());
+    addWarning(table, otherLanguages,
+               counted(otherLanguages, "more language was", "more languages were") +
+                   QStringLiteral(" left out"));
+    if (retried) {
+        table.warnings.append(
+            {QStringLiteral("The file says it is UTF-8 but is not; it was read as Windows-1252"),
+             1});
+    }
+    return table;
+}
+
+}  // namespace exchange

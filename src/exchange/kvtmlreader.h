@@ -1,0 +1,15 @@
+#pragma once
+
+// Reading KDE's vocabulary files (KWordQuiz, Parley, and the word lists of Debian's
+// kdeedu-kvtml-data): KVTML 2 (<identifiers>, <entries> of <translation id=...>) and the older
+// KVTML 1 (<e> entries of an <o> and <t>s), with QXmlStreamReader, which never fetches a DTD.
+
+#include "exchange/importing.h"
+
+#include <QByteArray>
+
+namespace exchange {
+
+ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices);
+
+}  // namespace exchange

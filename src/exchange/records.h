@@ -1,0 +1,37 @@
+#pragma once
+
+// Splitting delimited text into records of fields. A record ends at CR LF, LF or a lone CR.
+// With quotes, RFC 4180 read leniently: a field that begins with a double quote holds the text up
+// to its closing quote, separators and line breaks included, a doubled quote standing for one;
+// a field whose closing quote is followed by more text, and a quote never closed, are read as
+// plain text up to the next separator or line end, as LibreOffice reads them.
+
+#include "exchange/importing.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace exchange {
+
+enum class Quoting {
+    Rfc4180,
+    None,  // formats that never quote (Quizlet, Mnemosyne, KWordQuiz): a quote is text
+};
+
+struct SplitCounts {
+    int brokenQuotes = 0;  // quoted fields never closed, or with text after the closing quote
+};
+
+using Records = QList<QStringList>;
+
+// At most `most` records (the rest of the text is not read); each record's fields as written.
+Records splitRecords(QStringView text, QStringView separator, Quoting quoting, SplitCounts& counts,
+                     qsizetype most = -1);
+
+// Quizlet's forms with cards not one to a line: the text cut at every cardSeparator (";", or a
+// blank line), each card split at its first separator only, never quoted.
+Records splitCards(QStringView text, QStringView cardSeparator, QStringView separator);
+
+}  // namespace exchange

@@ -1,0 +1,57 @@
+#include "exchange/tablefinishing.h"
+
+#include "store/liststore.h"
+
+namespace exchange {
+
+QString counted(qsizetype count, const char* one, const char* many) {
+    return QString::number(count) + u' ' + QLatin1StringView(count == 1 ? one : many);
+}
+
+void addWarning(ImportedTable& table, qsizetype count, const QString& text) {
+    if (count > 0) {
+        table.warnings.append({text, int(count)});
+    }
+}
+
+void finishTable(ImportedTable& table, const TableRows& rows, HtmlMode html,
+                 const QString& wordName, const QString& definitionName) {
+    CleaningCounts cleaning;
+    qsizetype emptied = 0;
+    const qsizetype count = rows.words.size();
+    table.words.reserve(qMin<qsizetype>(count, kMostRows));
+    table.definitions.reserve(qMin<qsizetype>(count, kMostRows));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (table.words.size() == kMostRows) {
+            ++table.leftOut;
+            continue;
+        }
+        QString word = cleanText(rows.words[i], html, cleaning);
+        QString definition = cleanText(rows.definitions[i], html, cleaning);
+        if (word.isEmpty() && definition.isEmpty()) {
+            ++emptied;
+            continue;
+        }
+        table.words.append(std::move(word));
+        table.definitions.append(std::move(definition));
+    }
+    table.wordName = wordName.isEmpty() ? kDefaultVocname : wordName;
+    table.definitionName = definitionName.isEmpty() ? kDefaultDefname : definitionName;
+
+    addWarning(table, cleaning.lineBreaks,
+               counted(cleaning.lineBreaks, "text had line breaks; it was",
+                       "texts had line breaks; they were") +
+                   QStringLiteral(" joined with spaces"));
+    addWarning(table, cleaning.html,
+               counted(cleaning.html, "text held", "texts held") +
+                   QStringLiteral(" HTML; it was made plain text"));
+    addWarning(table, cleaning.media,
+               counted(cleaning.media, "sound or image was", "sounds or images were") +
+                   QStringLiteral(" left out"));
+    addWarning(table, emptied,
+               counted(emptied, "row had", "rows had") +
+                   QStringLiteral(" no text in the chosen columns and ") +
+                   QLatin1StringView(emptied == 1 ? "was" : "were") + QStringLiteral(" skipped"));
+}
+
+}  // namespace exchange

@@ -1,0 +1,189 @@
+#include "exchange/textcleaning.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace exchange {
+
+namespace {
+
+const QRegularExpression& knownTag() {
+    static const QRegularExpression tag(
+        QStringLiteral("</?(?:br|div|p|li|ul|ol|b|i|u|s|em|strong|span|font|sub|sup|img|a|hr|"
+                       "h[1-6]|table|tr|td|th|tbody|thead|small|big|code|pre|blockquote)"
+                       "(?:\\s[^<>]*)?/?>"),
+        QRegularExpression::CaseInsensitiveOption);
+    return tag;
+}
+
+const QRegularExpression& anyTag() {
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^<>]*>"));
+    return tag;
+}
+
+const QRegularExpression& entity() {
+    static const QRegularExpression pattern(
+        QStringLiteral("&(?:#([0-9]{1,7})|#[xX]([0-9A-Fa-f]{1,6})|([A-Za-z][A-Za-z0-9]{1,9}));"));
+    return pattern;
+}
+
+const QRegularExpression& sound() {
+    static const QRegularExpression pattern(QStringLiteral("\\[sound:[^\\]]*\\]"));
+    return pattern;
+}
+
+// The named entities of texts that learners' lists hold; the accented letters are made from
+// their names ("eacute": e with an acute accent).
+std::optional<QString> namedEntity(const QString& name) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},
+        {QStringLiteral("nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("ndash"), QStringLiteral("\u2013")},
+        {QStringLiteral("mdash"), QStringLiteral("\u2014")},
+        {QStringLiteral("hellip"), QStringLiteral("\u2026")},
+        {QStringLiteral("lsquo"), QStringLiteral("\u2018")},
+        {QStringLiteral("rsquo"), QStringLiteral("\u2019")},
+        {QStringLiteral("ldquo"), QStringLiteral("\u201C")},
+        {QStringLiteral("rdquo"), QStringLiteral("\u201D")},
+        {QStringLiteral("laquo"), QStringLiteral("\u00AB")},
+        {QStringLiteral("raquo"), QStringLiteral("\u00BB")},
+        {QStringLiteral("copy"), QStringLiteral("\u00A9")},
+        {QStringLiteral("reg"), QStringLiteral("\u00AE")},
+        {QStringLiteral("deg"), QStringLiteral("\u00B0")},
+        {QStringLiteral("middot"), QStringLiteral("\u00B7")},
+        {QStringLiteral("times"), QStringLiteral("\u00D7")},
+        {QStringLiteral("divide"), QStringLiteral("\u00F7")},
+        {QStringLiteral("euro"), QStringLiteral("\u20AC")},
+        {QStringLiteral("pound"), QStringLiteral("\u00A3")},
+        {QStringLiteral("sect"), QStringLiteral("\u00A7")},
+        {QStringLiteral("iexcl"), QStringLiteral("\u00A1")},
+        {QStringLiteral("iquest"), QStringLiteral("\u00BF")},
+        {QStringLiteral("shy"), QString()},
+        {QStringLiteral("szlig"), QStringLiteral("\u00DF")},
+        {QStringLiteral("aelig"), QStringLiteral("\u00E6")},
+        {QStringLiteral("AElig"), QStringLiteral("\u00C6")},
+        {QStringLiteral("oelig"), QStringLiteral("\u0153")},
+        {QStringLiteral("OElig"), QStringLiteral("\u0152")},
+        {QStringLiteral("oslash"), QStringLiteral("\u00F8")},
+        {QStringLiteral("Oslash"), QStringLiteral("\u00D8")},
+        {QStringLiteral("eth"), QStringLiteral("\u00F0")},
+        {QStringLiteral("ETH"), QStringLiteral("\u00D0")},
+        {QStringLiteral("thorn"), QStringLiteral("\u00FE")},
+        {QStringLiteral("THORN"), QStringLiteral("\u00DE")},
+    };
+    if (const auto found = names.constFind(name); found != names.cend()) {
+        return *found;
+    }
+    static const QHash<QString, QChar> accents{
+        {QStringLiteral("grave"), QChar(0x0300)}, {QStringLiteral("acute"), QChar(0x0301)},
+        {QStringLiteral("circ"), QChar(0x0302)},  {QStringLiteral("tilde"), QChar(0x0303)},
+        {QStringLiteral("uml"), QChar(0x0308)},   {QStringLiteral("ring"), QChar(0x030A)},
+        {QStringLiteral("cedil"), QChar(0x0327)}, {QStringLiteral("caron"), QChar(0x030C)},
+    };
+    if (name.size() >= 4 && name.front().isLetter() && name.front().unicode() < 0x80) {
+        if (const auto accent = accents.constFind(name.mid(1)); accent != accents.cend()) {
+            return (QString(name.front()) + *accent).normalized(QString::NormalizationForm_C);
+        }
+    }
+    return std::nullopt;
+}
+
+QString decodeEntities(const QString& text) {
+    QString out;
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator matches = entity().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        std::optional<QString> replacement;
+        if (match.hasCaptured(1) || match.hasCaptured(2)) {
+            bool ok = false;
+            const uint code = match.hasCaptured(1) ? match.captured(1).toUInt(&ok, 10)
+                                                   : match.captured(2).toUInt(&ok, 16);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t character = code;
+                replacement = QString::fromUcs4(&character, 1);
+            }
+        } else {
+            replacement = namedEntity(match.captured(3));
+        }
+        if (replacement) {
+            out += QStringView(text).sliced(last, match.capturedStart() - last);
+            out += *replacement;
+            last = match.capturedEnd();
+        }
+    }
+    out += QStringView(text).sliced(last);
+    return out;
+}
+
+// Sounds and images go; the tags that break a line become a space, the others go.
+QString htmlToText(QStringView html, CleaningCounts& counts) {
+    QString text = html.toString();
+    counts.media += int(text.count(sound()));
+    text.remove(sound());
+    QString out;
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator matches = anyTag().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        out += QStringView(text).sliced(last, match.capturedStart() - last);
+        const QString name = match.captured(2).toLower();
+        if (name == u"img") {
+            ++counts.media;
+        } else if (name == u"br" || name == u"div" || name == u"p" || name == u"li" ||
+                   name == u"tr" || name == u"td" || name == u"th") {
+            out += u' ';
+        }
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).sliced(last);
+    return decodeEntities(out);
+}
+
+bool hasLineBreak(QStringView text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+}  // namespace
+
+bool looksLikeHtml(QStringView text) {
+    if (!text.contains(u'<') && !text.contains(u'&') && !text.contains(u'[')) {
+        return false;
+    }
+    const QString copy = text.toString();
+    if (knownTag().match(copy).hasMatch() || sound().match(copy).hasMatch()) {
+        return true;
+    }
+    QRegularExpressionMatchIterator matches = entity().globalMatch(copy);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (!match.hasCaptured(3) || namedEntity(match.captured(3))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString cleanText(QStringView raw, HtmlMode html, CleaningCounts& counts) {
+    QString text;
+    if (html == HtmlMode::Always || (html == HtmlMode::Detect && looksLikeHtml(raw))) {
+        text = htmlToText(raw, counts);
+        if (text != raw) {
+            ++counts.html;
+        }
+    } else {
+        text = raw.toString();
+    }
+    if (hasLineBreak(QStringView(text).trimmed())) {
+        ++counts.lineBreaks;
+    }
+    text = text.simplified();
+    // Most texts are composed already; Qt checks that quickly before it normalises.
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+}  // namespace exchange

@@ -1,0 +1,28 @@
+#include "mainform/loadedlist.h"
+
+#include "mainform/mainform.h"
+#include "program/program.h"
+
+void takeLoadedList(Program& program, SavedList list) {
+    ListStore& store = program.store;
+    store.Listsize = list.count;
+    store.Defname = list.names.Defname;
+    store.Vocname = list.names.Vocname;
+    store.Defquestion = list.names.Defquestion;
+    store.Vocquestion = list.names.Vocquestion;
+    store.Wordlist.assign(std::move(list.words));
+    store.Deflist.assign(std::move(list.definitions));
+
+    refreshCaptions(program);
+    enableListCommands(program);
+    setMissedCommandsEnabled(program, false);
+    store.Anymissed = false;
+    program.services.message(QStringLiteral("Loaded!"));
+    program.main.Text1->setText(QString());
+    program.listLoaded();
+}
+
+QString unreadableFileText(const QString& path, const QString& reason) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be read: ") + reason +
+           QStringLiteral(". The list you have is unchanged.");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "disk/listfile.h"
+
+#include <QString>
+
+class Program;
+
+// The ending that every load of a whole list shares, whichever file it came from: the list
+// replaces the one in the store (count, the four names, both columns), the test and search
+// captions follow the new names, the list commands are enabled and the missed-question commands
+// disabled with Anymissed cleared, "Loaded!" is shown, Text1 is cleared, and the program tells
+// whoever follows a load (an open flash card window goes to card 1).
+void takeLoadedList(Program& program, SavedList list);
+
+// What a load says of a file it cannot read, the system's reason given: the list is unchanged.
+QString unreadableFileText(const QString& path, const QString& reason);

@@ -1,0 +1,56 @@
+#include "program/importpreview.h"
+
+ImportPreview::ImportPreview(const QString& fileName, const QList<QByteArray>& encodings,
+                             Reader reader)
+    : fileName_(fileName), encodings_(encodings), reader_(std::move(reader)) {
+    reading_ = reader_(choices_);
+}
+
+void ImportPreview::reread() {
+    reading_ = reader_(choices_);
+    emit changed();
+}
+
+void ImportPreview::setEncoding(const QByteArray& encoding) {
+    choices_.encoding = encoding;
+    reread();
+}
+
+void ImportPreview::setSeparator(const QString& separator) {
+    choices_.separator = separator;
+    choices_.wordColumn.reset();
+    choices_.definitionColumn.reset();
+    reread();
+}
+
+void ImportPreview::setCardSeparator(const QString& cardSeparator) {
+    choices_.cardSeparator = cardSeparator;
+    choices_.wordColumn.reset();
+    choices_.definitionColumn.reset();
+    reread();
+}
+
+void ImportPreview::setHeader(bool header) {
+    choices_.header = header;
+    reread();
+}
+
+void ImportPreview::setColumns(int word, int definition) {
+    choices_.wordColumn = word;
+    choices_.definitionColumn = definition;
+    reread();
+}
+
+void ImportPreview::setWordColumn(int column) {
+    const int definition = reading_.definitionColumn;
+    setColumns(column, column == definition ? reading_.wordColumn : definition);
+}
+
+void ImportPreview::setDefinitionColumn(int column) {
+    const int word = reading_.wordColumn;
+    setColumns(column == word ? reading_.definitionColumn : word, column);
+}
+
+void ImportPreview::swapColumns() {
+    setColumns(reading_.definitionColumn, reading_.wordColumn);
+}

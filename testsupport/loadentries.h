@@ -1,0 +1,27 @@
+#pragma once
+
+// A list put into a program as a learner puts it there: by loading a list file.
+
+#include "disk/listfile.h"
+#include "program/program.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <utility>
+
+using Entry = std::pair<QString, QString>;  // a word and its definition
+
+// The four names a list has when none are given: those of a new list.
+ListNames defaultListNames();
+
+// Writes the entries (words[0] is entry 1) as a list file into a temporary folder and opens it
+// through Load List's own event (Program::openFile), so that the store, the captions, the
+// command states, the missed state and an open flash card window are all as after any load.
+// The load shows "Loaded!": the scripted services print it; on the real Qt services the caller
+// answers the box. Nothing when the list was loaded, else why not.
+IgnoredReason loadEntries(Program& program, const QStringList& words,
+                          const QStringList& definitions,
+                          const ListNames& names = defaultListNames());
+IgnoredReason loadEntries(Program& program, const QList<Entry>& entries,
+                          const ListNames& names = defaultListNames());
