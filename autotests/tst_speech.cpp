@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     void mainWindowHearsTheSelectedText();
     void voicesDialogChoosesLanguageAndVoice();
     void columnLanguageComesFromNameFileOrChoice();
+    void importedKvtmlSpeaksItsLocales();
     void withoutAnEngineHearIsDisabled();
     void realSpeakerThroughQtsPluginLoading();
     void realSpeakerWithNoEngineAtAll();
@@ -238,6 +240,44 @@ void TestSpeech::columnLanguageComesFromNameFileOrChoice() {
     language.hear("pes", ListColumns::Words);
     QCOMPARE(saidTexts(*speaker), (QStringList{"pes|" + QLocale::system().name() + '|',
                                                "pes|cs_CZ|", "dog|en_US|", "pes|sk_SK|Laura"}));
+}
+
+void TestSpeech::importedKvtmlSpeaksItsLocales() {
+    FakeSpeaker* speaker = useFake(Speaker::Availability::Working);
+    QVERIFY(shown_.open());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("animaux.kvtml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Columns whose names name no language: only the file's locales tell them.
+    file.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+        "<identifiers><identifier id=\"0\"><name>Mots</name><locale>fr</locale></identifier>"
+        "<identifier id=\"1\"><name>Slova</name><locale>cs</locale></identifier>"
+        "</identifiers>\n<entries><entry id=\"0\"><translation id=\"0\"><text>le chien"
+        "</text></translation><translation id=\"1\"><text>pes</text></translation>"
+        "</entry></entries></kvtml>\n");
+    file.close();
+    ModalScript script;
+    script.then([](QWidget* box) {
+        // The import preview, taken as it reads the file.
+        if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
+            buttons->button(QDialogButtonBox::Ok)->click();
+        } else {
+            box->close();
+        }
+    });
+    script.acknowledge();
+    script.start();
+    Program& program = shown_.program();
+    QVERIFY(!program.openFile(path));
+    QTRY_VERIFY(script.done());
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.seen().join('\n')));
+    QCOMPARE(program.store.Wordlist[1], QStringLiteral("le chien"));
+    QCOMPARE(program.store.Vocname, QStringLiteral("Mots"));
+    shown_.language()->hear("le chien", ListColumns::Words);
+    shown_.language()->hear("pes", ListColumns::Definitions);
+    QCOMPARE(saidTexts(*speaker), (QStringList{"le chien|fr_FR|", "pes|cs_CZ|"}));
 }
 
 void TestSpeech::withoutAnEngineHearIsDisabled() {
