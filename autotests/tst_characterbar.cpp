@@ -103,6 +103,8 @@ private:
         return shown_.window().findChild<QToolBar*>(QStringLiteral("searchCharacters"));
     }
     bool searchStripShown() { return searchStrip() && searchStrip()->isVisible(); }
+    // Runs a test over the first entry and notes its question box, answered empty (wrong).
+    BoxNotes noteAnswerBox(ControlModel* test);
 
     ShownMainWindow shown_;
 };
@@ -175,23 +177,9 @@ void TestCharacterBar::answerBoxOffersTheListsCharacters() {
 void TestCharacterBar::answerBoxFollowsTheTestsDirection() {
     QVERIFY(shown_.open({{"été", "summer"}, {"où", "where"}}, "French", "English"));
     Program& program = shown_.program();
-    BoxNotes onDefinitions, onVocabulary;
-    {
-        ModalScript script;
-        script.type("1").then(workTheBar(onDefinitions, [](QLineEdit*, CharacterBar*) {}));
-        script.acknowledge().acknowledge();
-        script.start();
-        program.click(program.main.cmdask);
-    }
     // The answer is English: nothing to offer, no bar.
-    QVERIFY(!onDefinitions.barShown);
-
-    ModalScript again;
-    again.type("1").then(workTheBar(onVocabulary, [](QLineEdit*, CharacterBar*) {}));
-    again.acknowledge().acknowledge();
-    again.start();
-    program.click(program.main.cmdask2);
-    QVERIFY2(again.faults().isEmpty(), qPrintable(again.seen().join('\n')));
+    QVERIFY(!noteAnswerBox(program.main.cmdask).barShown);
+    const BoxNotes onVocabulary = noteAnswerBox(program.main.cmdask2);
     QVERIFY(onVocabulary.barShown);
     QCOMPARE(onVocabulary.bar, u"éù"_qs);
 }
@@ -335,15 +323,7 @@ void TestCharacterBar::viewMenuTurnsTheBarOffAndRemembersIt() {
     toggle->trigger();
     QVERIFY(!searchStripShown());
 
-    {
-        BoxNotes notes;
-        ModalScript script;
-        script.type("1").then(workTheBar(notes, [](QLineEdit*, CharacterBar*) {}));
-        script.acknowledge().acknowledge();
-        script.start();
-        shown_.program().click(shown_.program().main.cmdask2);
-        QVERIFY(!notes.barShown);
-    }
+    QVERIFY(!noteAnswerBox(shown_.program().main.cmdask2).barShown);
 
     // The next run starts with it off.
     shown_.close();
@@ -373,13 +353,22 @@ QAction* TestCharacterBar::openViewMenu() {
 void TestCharacterBar::asciiListHasNoBar() {
     QVERIFY(shown_.open({{"apple", "a fruit"}}, "English", "Meaning"));
     QVERIFY(!searchStripShown());
+    QVERIFY(!noteAnswerBox(shown_.program().main.cmdask2).barShown);
+}
+
+BoxNotes TestCharacterBar::noteAnswerBox(ControlModel* test) {
     BoxNotes notes;
     ModalScript script;
     script.type("1").then(workTheBar(notes, [](QLineEdit*, CharacterBar*) {}));
     script.acknowledge().acknowledge();
     script.start();
-    shown_.program().click(shown_.program().main.cmdask2);
-    QVERIFY(!notes.barShown);
+    shown_.program().click(test);
+    // A test that went otherwise fails the test function that asked.
+    if (!script.faults().isEmpty() || !script.done()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected boxes: ") + script.seen().join(" / ")),
+                     __FILE__, __LINE__);
+    }
+    return notes;
 }
 
 QTEST_MAIN(TestCharacterBar)
