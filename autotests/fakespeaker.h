@@ -30,7 +30,11 @@ public:
         events.append(QStringLiteral("say ") + text);
     }
     void stop() override { events.append(QStringLiteral("stop")); }
+    // Known once it works, as an engine's are.
     QList<QLocale> locales() const override {
+        if (availability_ != Availability::Working) {
+            return {};
+        }
         return {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Czech),
                 QLocale(QLocale::English, QLocale::UnitedStates)};
     }

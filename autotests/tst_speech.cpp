@@ -198,7 +198,7 @@ void TestSpeech::mainWindowHearsTheSelectedText() {
 }
 
 void TestSpeech::voicesDialogChoosesLanguageAndVoice() {
-    FakeSpeaker* speaker = useFake(Speaker::Availability::Working);
+    FakeSpeaker* speaker = useFake(Speaker::Availability::Starting);
     QVERIFY(shown_.open({{"chat", "cat"}}, "Words", "Meanings"));
     LanguageSupport& language = *shown_.language();
     QVERIFY(!language.localeOf("Words"));
@@ -207,6 +207,13 @@ void TestSpeech::voicesDialogChoosesLanguageAndVoice() {
         auto* languages = dialog.findChild<QComboBox*>();
         QVERIFY(languages);
         QCOMPARE(languages->accessibleName(), QStringLiteral("Words language"));
+        // While the engine starts, every language Qt knows; a name that names none, no choice.
+        QVERIFY(languages->count() > 100);
+        QCOMPARE(languages->currentText(), QStringLiteral("Not chosen"));
+        // Once it works, the engine's own.
+        speaker->setAvailability(Speaker::Availability::Working);
+        QCOMPARE(languages->count(), 4);
+        QCOMPARE(languages->currentText(), QStringLiteral("Not chosen"));
         languages->setCurrentIndex(languages->findData(QStringLiteral("fr_FR")));
         auto* voices = dialog.findChildren<QComboBox*>().at(1);
         QCOMPARE(voices->count(), 3);  // the default and the engine's two French voices
@@ -216,8 +223,10 @@ void TestSpeech::voicesDialogChoosesLanguageAndVoice() {
         QCOMPARE(saidTexts(*speaker), QStringList{u"français|fr_FR|Thomas"_qs});
         dialog.keepChoices();
     }
-    // Kept by the column's name, for this run and the next.
+    // Kept by the column's name, for this run and the next; the column left "Not chosen" keeps
+    // no choice.
     QCOMPARE(language.localeOf("Words")->language(), QLocale::French);
+    QVERIFY(!language.localeOf("Meanings"));
     QCOMPARE(language.voiceOf("Words"), QStringLiteral("Thomas"));
     speaker->said.clear();
     language.hear("chien", ListColumns::Words);

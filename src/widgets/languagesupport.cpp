@@ -97,10 +97,15 @@ QString LanguageSupport::voiceOf(const QString& columnName) const {
     return QSettings().value(voiceKey(columnName, QStringLiteral("voice"))).toString();
 }
 
-void LanguageSupport::choose(const QString& columnName, const QLocale& locale,
+void LanguageSupport::choose(const QString& columnName, const std::optional<QLocale>& locale,
                              const QString& voice) {
     QSettings settings;
-    settings.setValue(voiceKey(columnName, QStringLiteral("locale")), locale.name());
+    if (!locale) {
+        settings.remove(voiceKey(columnName, QStringLiteral("locale")));
+        settings.remove(voiceKey(columnName, QStringLiteral("voice")));
+        return;
+    }
+    settings.setValue(voiceKey(columnName, QStringLiteral("locale")), locale->name());
     settings.setValue(voiceKey(columnName, QStringLiteral("voice")), voice);
 }
 

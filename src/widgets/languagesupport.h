@@ -49,8 +49,9 @@ public:
     // came from, else the one its name names; nothing when none is known.
     std::optional<QLocale> localeOf(const QString& columnName) const;
     QString voiceOf(const QString& columnName) const;
-    // The Voices dialog's choice for a column name, kept for later runs.
-    void choose(const QString& columnName, const QLocale& locale, const QString& voice);
+    // The Voices dialog's choice for a column name, kept for later runs; no locale forgets it.
+    void choose(const QString& columnName, const std::optional<QLocale>& locale,
+                const QString& voice);
 
     // The languages a list file gave its columns (a KVTML file's locales, "fr"), kept by the
     // column names the list has when it is called; an empty locale says nothing.

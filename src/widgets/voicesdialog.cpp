@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,23 +52,12 @@ VoicesDialog::VoicesDialog(LanguageSupport& language, const QStringList& columnN
     layout->addLayout(form);
     const QList<QLocale> locales = offeredLocales(language);
     for (const QString& name : columnNames) {
-        Column column{name, new QComboBox(this), new QComboBox(this)};
+        Column column{name, new QComboBox(this), new QComboBox(this),
+                      new QPushButton(QStringLiteral("Hear a Sample"), this)};
         column.languages->setAccessibleName(name + QStringLiteral(" language"));
         column.voices->setAccessibleName(name + QStringLiteral(" voice"));
-        for (const QLocale& locale : locales) {
-            column.languages->addItem(localeTitle(locale), locale.name());
-        }
-        if (const std::optional<QLocale> known = language.localeOf(name)) {
-            int index = column.languages->findData(known->name());
-            if (index < 0) {
-                // The engine's locale of the same language, "fr_FR" for "fr".
-                for (int k = 0; k < locales.size() && index < 0; ++k) {
-                    index = locales[k].language() == known->language() ? k : -1;
-                }
-            }
-            column.languages->setCurrentIndex(std::max(index, 0));
-        }
-        auto* sample = new QPushButton(QStringLiteral("Hear a Sample"), this);
+        fillLanguages(column, locales);
+        QPushButton* sample = column.sample;
         sample->setAccessibleName(QStringLiteral("Hear a sample of ") + name);
         sample->setEnabled(language.canHear());
         sample->setToolTip(language.hearToolTip());
@@ -85,7 +75,7 @@ VoicesDialog::VoicesDialog(LanguageSupport& language, const QStringList& columnN
                 [this, column] { fillVoices(column); });
         connect(sample, &QPushButton::clicked, this, [this, column] {
             // The language's own name, in its voice: "français", "čeština", "русский".
-            const QLocale locale = chosenLocale(column);
+            const QLocale locale = chosenLocale(column).value_or(QLocale::system());
             language_.speaker().say(locale.nativeLanguageName(), locale,
                                     column.voices->currentData().toString());
         });
@@ -98,17 +88,58 @@ VoicesDialog::VoicesDialog(LanguageSupport& language, const QStringList& columnN
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(this, &QDialog::finished, &language_.speaker(), &Speaker::stop);
+    // An engine that was still starting as the dialog opened offers its own languages and
+    // voices once it works.
+    connect(&language_.speaker(), &Speaker::availabilityChanged, this, [this] {
+        const QList<QLocale> offered = offeredLocales(language_);
+        for (const Column& column : columns_) {
+            fillLanguages(column, offered);
+            fillVoices(column);
+            column.sample->setEnabled(language_.canHear());
+            column.sample->setToolTip(language_.hearToolTip());
+        }
+    });
 }
 
-QLocale VoicesDialog::chosenLocale(const Column& column) const {
-    return QLocale(column.languages->currentData().toString());
+void VoicesDialog::fillLanguages(const Column& column, const QList<QLocale>& locales) {
+    // What is shown stays chosen, else what is known of the column.
+    const QString shown = column.languages->currentData().toString();
+    std::optional<QLocale> wanted =
+        shown.isEmpty() ? language_.localeOf(column.name) : std::optional<QLocale>(QLocale(shown));
+    const QSignalBlocker quiet(column.languages);
+    column.languages->clear();
+    // A column whose language is not known is spoken in the system's until one is chosen.
+    column.languages->addItem(QStringLiteral("Not chosen"), QString());
+    for (const QLocale& locale : locales) {
+        column.languages->addItem(localeTitle(locale), locale.name());
+    }
+    if (!wanted) {
+        return;
+    }
+    int index = column.languages->findData(wanted->name());
+    // Else the engine's locale of the same language, "fr_FR" for "fr".
+    for (int k = 0; k < locales.size() && index < 0; ++k) {
+        if (locales[k].language() == wanted->language()) {
+            index = k + 1;
+        }
+    }
+    column.languages->setCurrentIndex(std::max(index, 0));
+}
+
+std::optional<QLocale> VoicesDialog::chosenLocale(const Column& column) const {
+    const QString name = column.languages->currentData().toString();
+    return name.isEmpty() ? std::nullopt : std::optional<QLocale>(QLocale(name));
 }
 
 void VoicesDialog::fillVoices(const Column& column) {
     column.voices->clear();
     column.voices->addItem(QStringLiteral("Default voice"), QString());
     const QString chosen = language_.voiceOf(column.name);
-    for (const QString& voice : language_.speaker().voices(chosenLocale(column))) {
+    const std::optional<QLocale> locale = chosenLocale(column);
+    if (!locale) {
+        return;
+    }
+    for (const QString& voice : language_.speaker().voices(*locale)) {
         column.voices->addItem(voice, voice);
         if (voice == chosen) {
             column.voices->setCurrentIndex(column.voices->count() - 1);

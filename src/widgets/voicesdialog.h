@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
+
+#include <optional>
 
 class LanguageSupport;
 class QComboBox;
+class QPushButton;
 
 // "Voices": the language and voice each column of the list is spoken in, with a spoken sample
 // of each; OK keeps the choices by the columns' names.
@@ -21,9 +25,12 @@ private:
         QString name;
         QComboBox* languages;
         QComboBox* voices;
+        QPushButton* sample;
     };
+    void fillLanguages(const Column& column, const QList<QLocale>& locales);
     void fillVoices(const Column& column);
-    QLocale chosenLocale(const Column& column) const;
+    // The language chosen for the column; nothing while "Not chosen".
+    std::optional<QLocale> chosenLocale(const Column& column) const;
 
     LanguageSupport& language_;
     QList<Column> columns_;
