@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -386,26 +387,62 @@ void TestSpeech::speechDispatcherMakesSound() {
     qputenv("HOME", dir.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    {
-        EngineSpeaker speaker;
-        // Yoruba first: the engine has no voice for it and reports Error, and speaks French after
-        // it.
-        speaker.say(QStringLiteral("bawo"), QLocale(QLocale::Yoruba));
-        speaker.say(u"bonjour, l'école"_qs, QLocale(QLocale::French));
-        QTRY_COMPARE_WITH_TIMEOUT(speaker.availability(), Speaker::Availability::Working, 15000);
-        QCOMPARE(speaker.engineName(), QStringLiteral("speechd"));
-        QVERIFY(!speaker.voices(QLocale(QLocale::French, QLocale::France)).isEmpty() ||
-                !speaker.locales().isEmpty());
-        // Sound came out: samples that are not all silence.
-        const auto loud = [&sound] {
-            QFile file(sound);
-            if (!file.open(QIODevice::ReadOnly)) {
-                return false;
+    // Sound came out after the mark: samples, not all silence, beyond what the file held then
+    // (speech-dispatcher keeps its output open and appends).
+    // The size once what was said before has ended: no growth for half a second.
+    const auto soundSize = [&sound] {
+        qint64 size = QFileInfo(sound).size();
+        for (int wait = 0; wait < 20; ++wait) {
+            QTest::qWait(500);
+            const qint64 now = QFileInfo(sound).size();
+            if (now == size) {
+                break;
             }
-            const QByteArray samples = file.readAll();
-            return samples.size() > 8000 && samples.count('\0') < samples.size() * 9 / 10;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(loud(), 15000);
+            size = now;
+        }
+        return size;
+    };
+    const auto loudAfter = [&sound](qint64 mark) {
+        QFile file(sound);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(mark)) {
+            return false;
+        }
+        const QByteArray samples = file.readAll();
+        return samples.size() > 8000 && samples.count('\0') < samples.size() * 9 / 10;
+    };
+    {
+        auto engine = std::make_unique<EngineSpeaker>();
+        EngineSpeaker* speaker = engine.get();
+        shown_.withLanguageSupport(std::move(engine));
+        QVERIFY(shown_.open({{u"bonjour, l'école"_qs, "hello, the school"}}, "French", "English"));
+        // Yoruba first: the engine has no voice for it (Qt 6.4 then reports an error for good),
+        // and it speaks what follows all the same.
+        speaker->say(QStringLiteral("bawo"), QLocale(QLocale::Yoruba));
+        QVERIFY(openFlash());
+        QTRY_COMPARE_WITH_TIMEOUT(speaker->availability(), Speaker::Availability::Working, 15000);
+        QCOMPARE(speaker->engineName(), QStringLiteral("speechd"));
+        QVERIFY(!speaker->voices(QLocale(QLocale::French, QLocale::France)).isEmpty());
+        // The card's word, by the key H.
+        const qint64 beforeCard = soundSize();
+        QTest::keyClick(flash_.get(), Qt::Key_H);
+        QTRY_VERIFY_WITH_TIMEOUT(loudAfter(beforeCard), 15000);
+        shown_.program().close(shown_.program().flash);
+
+        // The question of a test, by its Hear button.
+        bool heard = false;
+        ModalScript script;
+        script.type("1").then([&](QWidget* box) {
+            const qint64 beforeQuestion = soundSize();
+            if (auto* hear = box->findChild<QPushButton*>(QStringLiteral("hearButton"))) {
+                QTest::mouseClick(hear, Qt::LeftButton);
+                heard = QTest::qWaitFor([&] { return loudAfter(beforeQuestion); }, 15000);
+            }
+            qobject_cast<QInputDialog*>(box)->reject();
+        });
+        script.start();
+        shown_.program().click(shown_.program().main.cmdask);
+        QVERIFY(heard);
+        shown_.close();
     }
     // The test's own speech-dispatcher goes with it.
     QFile pid(dir.filePath("run/speech-dispatcher/pid"));
