@@ -327,9 +327,12 @@ void TestSpeech::realSpeakerThroughQtsPluginLoading() {
     speaker.say(u"řeka"_qs, QLocale(QLocale::Czech, QLocale::Czechia));
     // An unsupported locale leaves the engine's last one; the word is still said.
     speaker.say("Haus", QLocale(QLocale::German));
-    QTRY_COMPARE(recordedLines(record),
-                 (QStringList{u"fr_FR|fr_FR-two|école"_qs, u"cs_CZ|cs_CZ-one|řeka"_qs,
-                              u"cs_CZ|cs_CZ-one|Haus"_qs}));
+    // A side of a page is spoken from its start, not read out for minutes.
+    speaker.say(QString(5000, u'a'), QLocale(QLocale::Czech, QLocale::Czechia));
+    QTRY_COMPARE(
+        recordedLines(record),
+        (QStringList{u"fr_FR|fr_FR-two|école"_qs, u"cs_CZ|cs_CZ-one|řeka"_qs,
+                     u"cs_CZ|cs_CZ-one|Haus"_qs, u"cs_CZ|cs_CZ-one|"_qs + QString(2000, u'a')}));
 }
 
 void TestSpeech::realSpeakerWithNoEngineAtAll() {

@@ -16,6 +16,8 @@ const QString kWhatToInstall = QStringLiteral(
 // long, and a little more for each of its characters, then stopped.
 constexpr int kLongestWordMs = 8000;
 constexpr int kMsPerCharacter = 150;
+// A side of a card can hold a page of text: what is spoken is its start.
+constexpr qsizetype kLongestSpoken = 2000;
 
 }  // namespace
 
@@ -80,8 +82,9 @@ public:
                 }
             }
         }
-        tts_->say(text);
-        timeout_->start(kLongestWordMs + kMsPerCharacter * int(text.size()));
+        const QString spoken = text.left(kLongestSpoken);
+        tts_->say(spoken);
+        timeout_->start(kLongestWordMs + kMsPerCharacter * int(spoken.size()));
     }
 
     void stop() {
