@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine for Quillory (installs what is missing), builds what the mode
 # needs, then starts the program, runs every test, or runs the benchmarks:
 #   ./build.sh run | ./build.sh test | ./build.sh sanitize | ./build.sh bench | ./build.sh package
-#   ./build.sh fuzz [SECONDS]   (the fuzz target for SECONDS, default 60, with clang's libFuzzer)
+#   ./build.sh fuzz [SECONDS]   (each fuzz target for SECONDS, default 60, with clang's libFuzzer)
 #   ./build.sh format           (checks that every C++ file is as clang-format writes it)
 # Without a mode it builds the program and the tests.
 set -euo pipefail
@@ -136,9 +136,14 @@ fuzz)
     # working corpus in build-fuzz, kept from run to run.
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQUILLORY_FUZZ=ON -DBUILD_TESTING=OFF
-    cmake --build build-fuzz --target fuzz_listfile
-    mkdir -p build-fuzz/corpus/listfile
+    # Each target for the seconds given: the list file readers, then the import readers, seeded
+    # with the import tests' fixtures too.
+    cmake --build build-fuzz --target fuzz_listfile fuzz_import
+    mkdir -p build-fuzz/corpus/listfile build-fuzz/corpus/import
     ./build-fuzz/fuzz/fuzz_listfile -max_total_time="$seconds" -artifact_prefix=build-fuzz/ \
         build-fuzz/corpus/listfile fuzz/corpus/listfile
+    ./build-fuzz/fuzz/fuzz_import -max_total_time="$seconds" -timeout=10 \
+        -artifact_prefix=build-fuzz/import- \
+        build-fuzz/corpus/import fuzz/corpus/import autotests/importfixtures
     ;;
 esac

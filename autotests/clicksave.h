@@ -39,6 +39,10 @@ public:
     bool isFolder(const QString& path) override { return now_->isFolder(path); }
     bool canWriteIn(const QString& folder) override { return now_->canWriteIn(folder); }
     bool sameFile(const QString& a, const QString& b) override { return now_->sameFile(a, b); }
+    bool isLink(const QString& path) override { return now_->isLink(path); }
+    FileFailure resolveLinks(const QString& path, QString& place) override {
+        return now_->resolveLinks(path, place);
+    }
     FileFailure makeFolder(const QString& path) override { return now_->makeFolder(path); }
     FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override {
         return now_->readFile(path, maxSize, bytes);
@@ -51,6 +55,9 @@ public:
     }
     FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override {
         return now_->openNewFile(path, file);
+    }
+    FileFailure openOwnFile(const QString& path, std::unique_ptr<NewFile>& file) override {
+        return now_->openOwnFile(path, file);
     }
     FileFailure syncFolder(const QString& path) override { return now_->syncFolder(path); }
 

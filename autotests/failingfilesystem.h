@@ -24,6 +24,10 @@ public:
     bool isFolder(const QString& path) override { return disk_.isFolder(path); }
     bool canWriteIn(const QString& folder) override { return disk_.canWriteIn(folder); }
     bool sameFile(const QString& a, const QString& b) override { return disk_.sameFile(a, b); }
+    bool isLink(const QString& path) override { return disk_.isLink(path); }
+    FileFailure resolveLinks(const QString& path, QString& place) override {
+        return disk_.resolveLinks(path, place);
+    }
 
     FileFailure makeFolder(const QString& path) override {
         return failsNow(QStringLiteral("make folder ") + path) ? injected()
@@ -40,7 +44,12 @@ public:
     FileFailure copyInto(const QString& path, NewFile& target) override {
         return failsNow(QStringLiteral("copy ") + path) ? injected() : disk_.copyInto(path, target);
     }
-    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override;
+    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override {
+        return open(path, file, &FileSystem::openNewFile);
+    }
+    FileFailure openOwnFile(const QString& path, std::unique_ptr<NewFile>& file) override {
+        return open(path, file, &FileSystem::openOwnFile);
+    }
     FileFailure syncFolder(const QString& path) override {
         return failsNow(QStringLiteral("sync folder ") + path) ? injected()
                                                                : disk_.syncFolder(path);
@@ -49,6 +58,9 @@ public:
     static FileFailure injected() { return QStringLiteral("injected failure"); }
 
 private:
+    FileFailure open(const QString& path, std::unique_ptr<NewFile>& file,
+                     FileFailure (FileSystem::*opening)(const QString&, std::unique_ptr<NewFile>&));
+
     DiskFileSystem disk_;
 };
 
@@ -74,6 +86,12 @@ public:
                    ? FailingFileSystem::injected()
                    : file_->commit();
     }
+    FileFailure commitNew(bool& taken) override {
+        taken = false;
+        return fileSystem_.failsNow(QStringLiteral("commit ") + path_)
+                   ? FailingFileSystem::injected()
+                   : file_->commitNew(taken);
+    }
 
 private:
     FailingFileSystem& fileSystem_;
@@ -81,13 +99,14 @@ private:
     std::unique_ptr<NewFile> file_;
 };
 
-inline FileFailure FailingFileSystem::openNewFile(const QString& path,
-                                                  std::unique_ptr<NewFile>& file) {
+inline FileFailure FailingFileSystem::open(
+    const QString& path, std::unique_ptr<NewFile>& file,
+    FileFailure (FileSystem::*opening)(const QString&, std::unique_ptr<NewFile>&)) {
     if (failsNow(QStringLiteral("open ") + path)) {
         return injected();
     }
     std::unique_ptr<NewFile> inner;
-    if (FileFailure failure = disk_.openNewFile(path, inner)) {
+    if (FileFailure failure = (disk_.*opening)(path, inner)) {
         return failure;
     }
     file = std::make_unique<FailingNewFile>(*this, path, std::move(inner));

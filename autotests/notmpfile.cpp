@@ -2,6 +2,9 @@
 // temporary files (vfat, exFAT, many network and FUSE folders), where open() refuses O_TMPFILE.
 // With QUILLORY_KILL_AT_RENAME set, the process is killed at its first rename(), the moment a
 // save has written its new files under their temporary names and puts none of them in place yet.
+// With QUILLORY_NO_RENAME_NOREPLACE set, renameat2() refuses RENAME_NOREPLACE (EINVAL), as file
+// systems without it do; with QUILLORY_NO_HARD_LINKS set as well, link() is refused (EPERM), as
+// on vfat and exFAT.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -16,6 +19,8 @@ namespace {
 using OpenFunction = int (*)(const char*, int, ...);
 using OpenAtFunction = int (*)(int, const char*, int, ...);
 using RenameFunction = int (*)(const char*, const char*);
+using RenameAtFunction = int (*)(int, const char*, int, const char*, unsigned);
+using LinkFunction = int (*)(const char*, const char*);
 
 bool asksForUnnamedFile(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE;
@@ -65,5 +70,24 @@ extern "C" int rename(const char* from, const char* to) {
         ::kill(::getpid(), SIGKILL);
     }
     static const auto real = reinterpret_cast<RenameFunction>(dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) {
+    if (std::getenv("QUILLORY_NO_RENAME_NOREPLACE") != nullptr && flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<RenameAtFunction>(dlsym(RTLD_NEXT, "renameat2"));
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) {
+    if (std::getenv("QUILLORY_NO_HARD_LINKS") != nullptr) {
+        errno = EPERM;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<LinkFunction>(dlsym(RTLD_NEXT, "link"));
     return real(from, to);
 }

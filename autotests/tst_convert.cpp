@@ -6,6 +6,7 @@
 #include "disk/textencoding.h"
 #include "exchange/importing.h"
 #include "filefixtures.h"
+#include "importedtable.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,14 +29,6 @@ const QByteArray kList =
     "\"Quillory Program by Fenwarro\"\r\n2\r\n"
     "\"Meanings\",\"Words\",\"What does this mean:\",\"Which word means\"\r\n"
     "\"perro\",\"dog\"\r\n\"gato\",\"cat\"\r\n";
-
-QStringList rowsOf(const exchange::ImportedTable& table) {
-    QStringList rows;
-    for (qsizetype i = 0; i < table.words.size(); ++i) {
-        rows.append(table.words[i] + u'\t' + table.definitions.value(i));
-    }
-    return rows;
-}
 
 }  // namespace
 

@@ -226,6 +226,10 @@ void TestExporting::roundTrip_data() {
             << format << definitions << words << names;
         QTest::addRow("%s, a prelude's look in the first row", qPrintable(formatName(format)))
             << format << preludeFirst << preludeFirstDefinitions << names;
+        // Found by the fuzzer: KVTML lost the name of a column empty in every entry.
+        QTest::addRow("%s, every definition empty", qPrintable(formatName(format)))
+            << format << QStringList{"Hund", "Katze"} << QStringList{"", ""}
+            << QStringList{"Deutsch", "English"};
         QTest::addRow("%s, one entry", qPrintable(formatName(format)))
             << format << QStringList{"Hund"} << QStringList{"dog"}
             << QStringList{"Vocabulary", "Definitions"};

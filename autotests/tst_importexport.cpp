@@ -111,6 +111,7 @@ private slots:
     void theFileMenuComesBeforeSelect();
     void thePreviewReadsAgainAsItsControlsChange();
     void cancelChangesNothing();
+    void okIsOffWhileNothingWouldBeImported();
     void aDroppedCsvFileOpensThePreview();
     void anExportedListImportsBackTheSame_data();
     void anExportedListImportsBackTheSame();
@@ -252,13 +253,46 @@ void TestImportExport::cancelChangesNothing() {
     QCOMPARE(store.Defname, kDefaultDefname);
 }
 
+void TestImportExport::okIsOffWhileNothingWouldBeImported() {
+    put(path("one.csv"), "cheval,horse\r\n");
+    QList<std::pair<bool, QString>> seen;  // OK enabled, the summary
+    ModalScript script;
+    script.then(chooseFile(path("one.csv"))).then(onPreview([&seen](ImportPreviewDialog* dialog) {
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* header = dialog->findChild<QCheckBox*>("header");
+        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+        QTest::keyClick(header, Qt::Key_Space);
+        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+        QTest::keyClick(header, Qt::Key_Space);
+        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+        dialog->reject();
+    }));
+    script.start();
+    menuItem("mnuimport")->trigger();
+    QTRY_VERIFY(script.done());
+    QTest::qWait(50);
+    QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[0], std::pair(true, QStringLiteral("1 row will be imported.")));
+    // The only row names the columns: nothing is left to import.
+    QVERIFY(!seen[1].first);
+    QVERIFY2(!seen[1].second.isEmpty(), "the preview says why");
+    QCOMPARE(seen[2], seen[0]);
+    QCOMPARE(shown_.program().store.Listsize, 0);
+}
+
 void TestImportExport::aDroppedCsvFileOpensThePreview() {
     put(path("animals.csv"), "word,meaning\r\nperro,dog\r\ngato,cat\r\n");
     QList<PreviewState> seen;
+    QStringList spoken;  // what a screen reader says of each choice
     ModalScript script;
     script
-        .then(onPreview([&seen](ImportPreviewDialog* dialog) {
+        .then(onPreview([&seen, &spoken](ImportPreviewDialog* dialog) {
             seen << stateOf(dialog);
+            for (const char* name :
+                 {"encoding", "separator", "cards", "wordColumn", "definitionColumn"}) {
+                spoken << dialog->findChild<QWidget*>(name)->accessibleName();
+            }
             pressOk(dialog);
         }))
         .acknowledge();
@@ -280,6 +314,8 @@ void TestImportExport::aDroppedCsvFileOpensThePreview() {
     QTest::qWait(50);
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QCOMPARE(seen.size(), 1);
+    QCOMPARE(spoken, QStringList({"Encoding", "Separator", "Cards end at", "Word column",
+                                  "Definition column"}));
     QCOMPARE(seen[0].separator, QStringLiteral("Comma ,"));
     QVERIFY(seen[0].header);
     QCOMPARE(seen[0].names, QStringList({"word", "meaning"}));

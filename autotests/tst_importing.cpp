@@ -5,6 +5,7 @@
 // and the largest list.
 
 #include "exchange/importing.h"
+#include "importedtable.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,23 +23,6 @@ QByteArray fixture(const QString& name) {
     return file.readAll();
 }
 
-// "word\tdefinition" for each row, the easiest form to read in a table.
-QStringList rowsOf(const ImportedTable& table) {
-    QStringList rows;
-    for (qsizetype i = 0; i < table.words.size(); ++i) {
-        rows.append(table.words[i] + u'\t' + table.definitions.value(i));
-    }
-    return rows;
-}
-
-QStringList warningsOf(const ImportedTable& table) {
-    QStringList texts;
-    for (const exchange::ImportWarning& warning : table.warnings) {
-        texts.append(warning.text);
-    }
-    return texts;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(ImportChoices)
@@ -53,6 +37,8 @@ private slots:
     void refusals_data();
     void refusals();
     void largestList();
+    void controlCharactersAreDropped();
+    void loneSurrogatesAreReplaced();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -309,7 +295,7 @@ void TestImporting::refusals_data() {
     QTest::newRow("only a byte-order mark")
         << QByteArray("\xEF\xBB\xBF") << "The file holds no text.";
     QTest::newRow("only blank lines") << QByteArray(" \r\n\t\n") << "The file holds no text.";
-    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24)
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
                                << "The file is not text: it cannot be a list.";
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) {
@@ -346,6 +332,32 @@ void TestImporting::largestList() {
     QCOMPARE(table.leftOut, 250);
     QCOMPARE(table.words.back(), QStringLiteral("word 32767"));
     QCOMPARE(table.definitions.back(), QStringLiteral("definition 32767"));
+}
+
+// Found by the fuzzer: a control character stayed in a text, and the export of that text then
+// read as binary.
+void TestImporting::controlCharactersAreDropped() {
+    const ImportedTable table =
+        exchange::readImport(QByteArray("a\x01"
+                                        "b\tc\x1A\nd\x7F \x1F e\tf\n") +
+                                 QByteArray("a plain row\tand its definition\n").repeated(3),
+                             QStringLiteral("x.txt"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table).first(3),
+             QStringList({"ab\tc", "d e\tf", "a plain row\tand its definition"}));
+}
+
+// Found by the fuzzer: half a UTF-16 pair stayed in a text, which UTF-8 cannot hold, so its
+// export read back differently. It is U+FFFD.
+void TestImporting::loneSurrogatesAreReplaced() {
+    const QString text = QStringLiteral("word\tdefinition\nhalf") + QChar(0xD800) +
+                         QStringLiteral(" pair\tx") + QChar(0xDC00) + QStringLiteral("\n");
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE") +
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const ImportedTable table = exchange::readImport(utf16, QStringLiteral("x.txt"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table), QStringList({QStringLiteral("half\uFFFD pair\tx\uFFFD")}));
 }
 
 void TestImporting::listFilesAreKnown_data() {

@@ -16,10 +16,11 @@ namespace {
 const QByteArray kNewList =
     "\"Quillory Program by Fenwarro\"\r\n1\r\n\"D\",\"V\",\"Q\",\"R\"\r\n\"new\",\"list\"\r\n";
 
-// Runs quillory-script in folder (its program folder) with the preload that refuses O_TMPFILE:
-// it loads new.qlf and saves it over old.qlf, answering Yes. Gives back the exit status, or -1
-// when the driver was killed.
-int saveWithoutUnnamedFiles(const QString& folder, bool killAtRename) {
+// Runs quillory-script on script in folder (its program folder) with the preload that refuses
+// O_TMPFILE, and the preload's other switches (such as QUILLORY_KILL_AT_RENAME) set. Gives back
+// the exit status, or -1 when the driver was killed; the transcript goes to output.
+int runWithoutUnnamedFiles(const QString& folder, const QByteArray& script,
+                           const QStringList& switches, QByteArray* output = nullptr) {
     QProcess driver;
     driver.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,19 +28,29 @@ int saveWithoutUnnamedFiles(const QString& folder, bool killAtRename) {
     // A sanitizer build wants its runtime first; the preload comes before it here.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        QStringLiteral("verify_asan_link_order=0:detect_leaks=0"));
-    if (killAtRename) {
-        environment.insert(QStringLiteral("QUILLORY_KILL_AT_RENAME"), QStringLiteral("1"));
+    for (const QString& name : switches) {
+        environment.insert(name, QStringLiteral("1"));
     }
     driver.setProcessEnvironment(environment);
     driver.start(QStringLiteral(QUILLORY_SCRIPT), {QStringLiteral("-")});
-    driver.write("file \"new.qlf\"\nclick cmdload\nfile \"old.qlf\"\nclick cmdsave\nyes\n");
+    driver.write(script);
     driver.closeWriteChannel();
     if (!driver.waitForFinished(30000)) {
         driver.kill();
         driver.waitForFinished();
         return -2;
     }
+    if (output) {
+        *output = driver.readAllStandardOutput();
+    }
     return driver.exitStatus() == QProcess::CrashExit ? -1 : driver.exitCode();
+}
+
+// Loads new.qlf and saves it over old.qlf, answering Yes.
+int saveWithoutUnnamedFiles(const QString& folder, bool killAtRename) {
+    return runWithoutUnnamedFiles(
+        folder, "file \"new.qlf\"\nclick cmdload\nfile \"old.qlf\"\nclick cmdsave\nyes\n",
+        killAtRename ? QStringList{QStringLiteral("QUILLORY_KILL_AT_RENAME")} : QStringList());
 }
 
 // The files in folder whose names the program's temporary files have.
@@ -54,6 +65,8 @@ class TestInterruptedSaves : public QObject {
     Q_OBJECT
 private slots:
     void nextSaveRemovesWhatAKilledSaveLeft();
+    void newNameIsTakenWithoutRenameNoReplace_data();
+    void newNameIsTakenWithoutRenameNoReplace();
 };
 
 void TestInterruptedSaves::nextSaveRemovesWhatAKilledSaveLeft() {
@@ -90,6 +103,32 @@ void TestInterruptedSaves::nextSaveRemovesWhatAKilledSaveLeft() {
     }
     QCOMPARE(QDir(backups).entryList(QDir::Files | QDir::Hidden),
              QStringList({"Backup1.qlf", "BackupLogs.txt"}));
+}
+
+void TestInterruptedSaves::newNameIsTakenWithoutRenameNoReplace_data() {
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("no RENAME_NOREPLACE: a hard link takes the name")
+        << QStringList{"QUILLORY_NO_RENAME_NOREPLACE"};
+    QTest::newRow("no RENAME_NOREPLACE, no hard links: a look, then the rename")
+        << QStringList{"QUILLORY_NO_RENAME_NOREPLACE", "QUILLORY_NO_HARD_LINKS"};
+}
+
+void TestInterruptedSaves::newNameIsTakenWithoutRenameNoReplace() {
+    // Where the system cannot rename without replacing, a new file still takes its name whole,
+    // and its temporary name goes.
+    QFETCH(QStringList, switches);
+    QTemporaryDir root;
+    const QString folder = root.path();
+    put(folder + "/new.qlf", kNewList);
+    QByteArray transcript;
+    QCOMPARE(runWithoutUnnamedFiles(
+                 folder, "file \"new.qlf\"\nclick cmdload\nfile \"fresh.qlf\"\nclick cmdsave\n",
+                 switches, &transcript),
+             0);
+    QVERIFY2(transcript.endsWith("message \"Saved!\"\n"), transcript.constData());
+    QCOMPARE(contentOf(folder + "/fresh.qlf"), kNewList);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"fresh.qlf", "new.qlf"}));
 }
 
 QTEST_GUILESS_MAIN(TestInterruptedSaves)

@@ -4,6 +4,7 @@
 
 #include "exchange/headerwords.h"
 #include "exchange/importing.h"
+#include "importedtable.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -15,22 +16,6 @@ using exchange::ImportChoices;
 using exchange::ImportedTable;
 
 namespace {
-
-QStringList rowsOf(const ImportedTable& table) {
-    QStringList rows;
-    for (qsizetype i = 0; i < table.words.size(); ++i) {
-        rows.append(table.words[i] + u'\t' + table.definitions.value(i));
-    }
-    return rows;
-}
-
-QStringList warningsOf(const ImportedTable& table) {
-    QStringList texts;
-    for (const exchange::ImportWarning& warning : table.warnings) {
-        texts.append(warning.text);
-    }
-    return texts;
-}
 
 const QByteArray kHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

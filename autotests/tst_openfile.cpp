@@ -3,9 +3,9 @@
 // List's; a load that replaces the list tells those who follow it, and only such a load does.
 
 #include "disk/filesystem.h"
+#include "filefixtures.h"
 #include "files/filecommands.h"
 #include "list/listcommands.h"
-#include "filefixtures.h"
 #include "loadentries.h"
 #include "program/program.h"
 #include "testservices.h"

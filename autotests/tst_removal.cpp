@@ -7,6 +7,7 @@
 #include "store/liststore.h"
 #include "testservices.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -35,23 +36,28 @@ void removeStepByStep(ListStore& store) {
     }
 }
 
-// The store of a program that has loaded a list of size entries "w1".."wN" and "d1".."dN", with
-// the given numbers in Removelist, as Remove items from List leaves them for the removal.
+// The store of a program that has loaded a list of size entries "w1".."wN" and "d1".."dN",
+// loaded once for each size, with the given numbers in Removelist, as Remove items from List
+// leaves them for the removal.
 ListStore listWithRemovals(int size, QList<int> numbers) {
-    TestServices services;
-    Program program(services);
-    installCommands(program);
-    program.startUp();
-    QStringList words;
-    QStringList definitions;
-    for (int k = 1; k <= size; ++k) {
-        words << QStringLiteral("w%1").arg(k);
-        definitions << QStringLiteral("d%1").arg(k);
+    static QHash<int, ListStore> loaded;
+    if (!loaded.contains(size)) {
+        TestServices services;
+        Program program(services);
+        installCommands(program);
+        program.startUp();
+        QStringList words;
+        QStringList definitions;
+        for (int k = 1; k <= size; ++k) {
+            words << QStringLiteral("w%1").arg(k);
+            definitions << QStringLiteral("d%1").arg(k);
+        }
+        if (const IgnoredReason ignored = loadEntries(program, words, definitions)) {
+            qFatal("the list did not load: %s", qPrintable(*ignored));
+        }
+        loaded.insert(size, program.store);
     }
-    if (const IgnoredReason ignored = loadEntries(program, words, definitions)) {
-        qFatal("the list did not load: %s", qPrintable(*ignored));
-    }
-    ListStore store = program.store;
+    ListStore store = loaded.value(size);
     std::sort(numbers.begin(), numbers.end());
     store.Removelist.resizeClearing(int(numbers.size()));
     for (int i = 1; i <= numbers.size(); ++i) {

@@ -7,15 +7,20 @@
 #include "disk/listfile.h"
 #include "failingfilesystem.h"
 #include "filefixtures.h"
+#include "files/backupfolder.h"
 #include "files/backuplog.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -189,6 +194,52 @@ public:
     FileFailure copyInto(const QString&, NewFile&) override { return injected(); }
 };
 
+// The disk, with each program's new list held, once written and synced, until a second program
+// has got as far: both have found the name free, and both put their files in place at once.
+class MeetingFileSystem : public FailingFileSystem {
+public:
+    explicit MeetingFileSystem(const QString& meetingFolder) : meetingFolder_(meetingFolder) {}
+
+    FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override {
+        std::unique_ptr<NewFile> inner;
+        if (FileFailure failure = FailingFileSystem::openNewFile(path, inner)) {
+            return failure;
+        }
+        file = std::make_unique<Meeting>(std::move(inner), met_ ? QString() : meetingFolder_);
+        met_ = true;
+        return std::nullopt;
+    }
+
+private:
+    class Meeting : public NewFile {
+    public:
+        Meeting(std::unique_ptr<NewFile> file, const QString& folder)
+            : file_(std::move(file)), folder_(folder) {}
+        FileFailure write(QByteArrayView bytes) override { return file_->write(bytes); }
+        FileFailure sync() override {
+            FileFailure failure = file_->sync();
+            if (!folder_.isEmpty()) {
+                put(folder_ + u'/' + QString::number(::getpid()), "here");
+                for (int waited = 0;
+                     waited < 5000 && QDir(folder_).entryList(QDir::Files).size() < 2;
+                     waited += 5) {
+                    ::usleep(5 * 1000);
+                }
+            }
+            return failure;
+        }
+        FileFailure commit() override { return file_->commit(); }
+        FileFailure commitNew(bool& taken) override { return file_->commitNew(taken); }
+
+    private:
+        std::unique_ptr<NewFile> file_;
+        QString folder_;
+    };
+
+    QString meetingFolder_;
+    bool met_ = false;
+};
+
 #define QSKIP_OR_COMPARE(report)                            \
     do {                                                    \
         const QString outcome = (report);                   \
@@ -208,6 +259,8 @@ private slots:
     void everyOperationMayFail();
     void backupFolderCannotBeMade();
     void unusableProgramFolderUsesTheUserDataFolder();
+    void installedProgramKeepsItsBackupsInTheUserDataFolder_data();
+    void installedProgramKeepsItsBackupsInTheUserDataFolder();
     void fileSizeLimit();
     void fullDisk_data();
     void fullDisk();
@@ -218,6 +271,9 @@ private slots:
     void twoProgramsSavingAtOnceKeepEveryBackup();
     void busyBackupFolderSavesNothing();
     void lockOfAnEndedProgramIsTakenOver();
+    void abandonedLockIsTakenOver_data();
+    void abandonedLockIsTakenOver();
+    void twoProgramsSavingUnderOneNewNameKeepBothLists();
     void backupFolderIsFreeWhileAMessageWaits_data();
     void backupFolderIsFreeWhileAMessageWaits();
 
@@ -298,6 +354,53 @@ void TestSaveFaults::unusableProgramFolderUsesTheUserDataFolder() {
     QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
     QCOMPARE(contentOf(backups + "/BackupLogs.txt"), fixture.logAfter);
     QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(QDir(backups).removeRecursively());
+}
+
+void TestSaveFaults::installedProgramKeepsItsBackupsInTheUserDataFolder_data() {
+    QTest::addColumn<bool>("backupsBesideFromBefore");
+    QTest::newRow("installed") << false;
+    QTest::newRow("installed, a writable Backup folder beside it from before") << true;
+}
+
+void TestSaveFaults::installedProgramKeepsItsBackupsInTheUserDataFolder() {
+    // The program is installed as cmake --install installs it (the package is made by the same
+    // step), into a prefix that anyone may write to, as root may write to /usr: its saves still
+    // keep their backups in the user's data folder and write nothing beneath the prefix. The
+    // program in its build folder is not taken for an installed one.
+    QFETCH(bool, backupsBesideFromBefore);
+    DiskFileSystem disk;
+    QVERIFY(!isInstalledProgram(disk, QStringLiteral(QUILLORY_PROGRAM_DIR)));
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(QStringLiteral(QUILLORY_CMAKE),
+                  {"--install", QStringLiteral(QUILLORY_BUILD_DIR), "--prefix", prefix.path()});
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAllStandardError().constData());
+    SaveFixture fixture(false);
+    fixture.programFolder = prefix.filePath("bin");
+    QVERIFY(QFileInfo(fixture.programFolder + "/quillory").isExecutable());
+    QVERIFY(isInstalledProgram(disk, fixture.programFolder));
+    if (backupsBesideFromBefore) {
+        QVERIFY(QDir().mkpath(fixture.programFolder + "/Backup"));
+    }
+    const auto everything = [&] {
+        QStringList files;
+        QDirIterator found(prefix.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            files << found.next();
+        }
+        return files;
+    };
+    const QStringList installed = everything();
+    const QStringList boxes = fixture.save();
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    const QString backups = userData_.filePath("Quillory/Quillory/Backup");
+    QCOMPARE(contentOf(backups + "/Backup1.qlf"), kOldList);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QCOMPARE(everything(), installed);
     QVERIFY(QDir(backups).removeRecursively());
 }
 
@@ -559,6 +662,80 @@ void TestSaveFaults::lockOfAnEndedProgramIsTakenOver() {
     QVERIFY(!QFileInfo::exists(lockPath));
 }
 
+void TestSaveFaults::abandonedLockIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    // QLockFile makes its file before it writes the process id: a save killed in between.
+    QTest::newRow("empty") << QByteArray() << 0644;
+    QTest::newRow("no process id") << QByteArray("not a number\nquillory\n") << 0644;
+    QTest::newRow("unreadable") << QByteArray("1\n") << 0;
+}
+
+void TestSaveFaults::abandonedLockIsTakenOver() {
+    // A lock file that names no process, older than a few seconds, belongs to no save that still
+    // runs: the next save takes it over instead of waiting for its minutes-long stale time.
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    if (mode == 0 && ::geteuid() == 0) {
+        QSKIP("root reads any file");
+    }
+    SaveFixture fixture(true);
+    const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
+    put(lockPath, content);
+    QVERIFY(::chmod(QFile::encodeName(lockPath).constData(), mode_t(mode)) == 0);
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-10);
+    const QByteArray native = QFile::encodeName(lockPath);
+    const timespec times[2] = {{longAgo.toSecsSinceEpoch(), 0}, {longAgo.toSecsSinceEpoch(), 0}};
+    QVERIFY(::utimensat(AT_FDCWD, native.constData(), times, 0) == 0);
+    const QStringList boxes = fixture.save();
+    QCOMPARE(boxes.last(), QStringLiteral("message \"Saved!\""));
+    QCOMPARE(contentOf(fixture.slotPath), kOldList);
+    QCOMPARE(contentOf(fixture.listPath), fixture.newList);
+    QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestSaveFaults::twoProgramsSavingUnderOneNewNameKeepBothLists() {
+    // Two processes save under one name that is free when each looks, and put their files in
+    // place at the same moment. Neither list may be lost without a word: the one that comes
+    // second finds the name taken, asks before saving over it, and backs up the first's list.
+    SaveFixture fixture(false);
+    const QString meeting = fixture.root.filePath("meeting");
+    QVERIFY(QDir().mkpath(meeting));
+    fixture.listPath = fixture.root.filePath("lists/new.qlf");
+    const ListArray secondWords = arrayOf({"zwei", "drei"});
+    const ListArray secondDefinitions = arrayOf({"two", "three"});
+    const QByteArray firstList = fixture.newList;
+    const QByteArray secondList = savedListBytes({"Definitions", "Vocabulary", "Q?", "V?"}, 2,
+                                                 secondWords, secondDefinitions);
+    const auto saving = [&](bool second) {
+        return startChild([&fixture, &meeting, &secondWords, &secondDefinitions, second] {
+            if (second) {
+                fixture.words = secondWords;
+                fixture.definitions = secondDefinitions;
+            }
+            return fixture.save(std::make_shared<MeetingFileSystem>(meeting))
+                .join(QStringLiteral(" / "));
+        });
+    };
+    const Child first = saving(false);
+    const Child second = saving(true);
+    const QStringList reports = {awaitChild(first), awaitChild(second)};
+    const QString question =
+        "yesno \"Are you sure you want to save over the file " + fixture.listPath + "?\"";
+    const QString asked = reports[0].contains(question) ? reports[0] : reports[1];
+    const QString notAsked = reports[0].contains(question) ? reports[1] : reports[0];
+    QVERIFY2(asked.contains(question) && !notAsked.contains(question),
+             qPrintable(reports.join(" | ")));
+    QVERIFY2(asked.endsWith("message \"Saved!\"") && notAsked.endsWith("message \"Saved!\""),
+             qPrintable(reports.join(" | ")));
+    // The program that asked saved last, over the other's list, which is in the backup.
+    const bool firstAsked = asked == reports[0];
+    QCOMPARE(contentOf(fixture.listPath), firstAsked ? firstList : secondList);
+    QCOMPARE(contentOf(fixture.backupFolder + "/Backup1.qlf"), firstAsked ? secondList : firstList);
+    QCOMPARE(QDir(folderOf(fixture.listPath)).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"french.qlf", "new.qlf"}));
+}
+
 void TestSaveFaults::backupFolderIsFreeWhileAMessageWaits_data() {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("message");
@@ -589,12 +766,15 @@ void TestSaveFaults::backupFolderIsFreeWhileAMessageWaits() {
     }
     const QString lockPath = fixture.backupFolder + "/" + kBackupLockName;
     QStringList lockedDuring;
+    int waited = 0;  // message boxes that waited
     const QStringList boxes = fixture.save(fileSystem, false, [&] {
+        ++waited;
         if (QFileInfo::exists(lockPath)) {
             lockedDuring << QStringLiteral("a message box");
         }
     });
     QVERIFY2(boxes.last().contains(message), qPrintable(boxes.join(" / ")));
+    QCOMPARE(waited, 1);
     QCOMPARE(lockedDuring, QStringList());
 }
 

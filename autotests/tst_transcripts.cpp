@@ -93,11 +93,14 @@ QString describe(const TranscriptCase::Path& path, const QString& folder) {
             return QStringLiteral("fifo");
         case Kind::Device:
             return QStringLiteral("device 1,3");
-        case Kind::Link:
+        case Kind::Link: {
+            // A relative target is taken from the link's own folder, as the system takes it.
+            const QDir linkFolder(QDir(folder).absoluteFilePath(QFileInfo(path.name).path()));
             return QStringLiteral("link to ") +
-                   QFileInfo(QDir(folder).absoluteFilePath(
-                                 QString::fromUtf8(withTmp(*path.bytes, folder))))
+                   QFileInfo(
+                       linkFolder.absoluteFilePath(QString::fromUtf8(withTmp(*path.bytes, folder))))
                        .absoluteFilePath();
+        }
         case Kind::File:
         case Kind::FolderOrNothing:
             break;

@@ -1,14 +1,59 @@
+# The folders named before the libraries, and those each library shows, in variable out.
+function(quillory_shown_folders out)
+    set(folders "")
+    foreach(item IN LISTS ARGN)
+        if(TARGET ${item})
+            get_target_property(reached ${item} QUILLORY_FOLDERS)
+            if(reached)
+                list(APPEND folders ${reached})
+            endif()
+        else()
+            list(APPEND folders ${item})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set(${out} "${folders}" PARENT_SCOPE)
+endfunction()
+
 # One static library for each folder of src/, linking only the libraries of the folders its code
-# may include (USES), and beside it a link check: a program that takes the whole library and
-# nothing but what it declares, so that code calling into a folder it may not use (a sideways
-# include) fails the build instead of passing unseen because the final program links everything.
+# may include (USES). Two checks beside it make the build hold the layers:
+# - the include check: every #include "FOLDER/..." of the folder's files names the folder itself
+#   or one its USES reach, else the library does not build;
+# - the link check: a program that takes the whole library and nothing but what it declares, so
+#   that code calling into a folder it may not use fails to link instead of passing unseen
+#   because the final program links everything.
+#
+# PRIVATE_USES are libraries its own files use but its headers do not show, which the folders
+# above it therefore may not include (commands/ installs every subsystem; the front ends that
+# call it see none of them).
 #
 #   quillory_folder_library(quillory-quiz USES quillory-mainform quillory-program SOURCES ...)
 function(quillory_folder_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE_USES;SOURCES")
     add_library(${name} STATIC ${arg_SOURCES})
-    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+
+    # The folders it may include: its own and those that the libraries it uses show, theirs
+    # included; those it shows to the folders above it leave out what it uses privately.
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    quillory_shown_folders(shown ${folder} ${arg_USES})
+    quillory_shown_folders(allowed ${shown} ${arg_PRIVATE_USES})
+    set_target_properties(${name} PROPERTIES QUILLORY_FOLDERS "${shown}")
+
+    list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    list(JOIN allowed "|" allowedText)
+    list(JOIN paths "|" pathsText)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}-includes.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowedText}
+            -DSOURCES=${pathsText} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${paths} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking the includes of src/${folder}"
+        VERBATIM)
+    add_custom_target(${name}-includes DEPENDS ${stamp})
+    add_dependencies(${name} ${name}-includes)
 
     add_executable(${name}-links ${PROJECT_SOURCE_DIR}/cmake/linkcheck.cpp)
     target_link_libraries(${name}-links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")

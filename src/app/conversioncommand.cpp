@@ -2,6 +2,7 @@
 
 #include "argumentpath.h"
 #include "disk/filesystem.h"
+#include "exchange/prelude.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,21 +32,7 @@ int fail(const QString& sentence) {
 
 // A separator by Anki's names for them, a backslash escape for a tab, or the text itself.
 QString separatorFrom(const QString& given) {
-    static const QList<std::pair<QString, QString>> names{
-        {QStringLiteral("tab"), QStringLiteral("\t")},
-        {QStringLiteral("\\t"), QStringLiteral("\t")},
-        {QStringLiteral("comma"), QStringLiteral(",")},
-        {QStringLiteral("semicolon"), QStringLiteral(";")},
-        {QStringLiteral("pipe"), QStringLiteral("|")},
-        {QStringLiteral("space"), QStringLiteral(" ")},
-        {QStringLiteral("colon"), QStringLiteral(":")},
-    };
-    for (const auto& [name, separator] : names) {
-        if (given.compare(name, Qt::CaseInsensitive) == 0) {
-            return separator;
-        }
-    }
-    return given;
+    return exchange::separatorNamed(given).value_or(given);
 }
 
 // "A,B": two different column numbers from 1.

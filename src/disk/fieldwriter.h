@@ -24,6 +24,12 @@ public:
     QByteArray take();
 
 private:
+    // The writer keeps its own used length and grows its array by hand, writing through a raw
+    // pointer, because that pays: the largest list's bytes (32767 WordNet entries, 2.9 MB) take
+    // 1.9-2.2 ms this way, 4.1-4.2 ms with QByteArray's own append and resize around the same
+    // encoder, and 5.1-5.3 ms appending QStringEncoder::encode's result per text (bench_files,
+    // "the list's bytes alone", five runs of each taking turns); a save under a new name takes
+    // 3.7-4.4 ms against 6.3-6.6 ms.
     // Room for at least this many more bytes; where they go.
     char* room(qsizetype most) {
         if (used_ + most > bytes_.size()) {

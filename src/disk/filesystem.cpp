@@ -10,16 +10,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+namespace {
 
 QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
@@ -71,26 +72,72 @@ void removeStaleTemporaries(const QString& folder) {
     }
 }
 
+// The folder in its canonical form where it exists (the kernel's view of where a name in it
+// is, through any linked folder), else as given.
+QString canonicalFolder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? folder : canonical;
+}
+
+// The kernel's own limit on the links it follows in one path (MAXSYMLINKS).
+constexpr int kMostLinks = 40;
+
+FileFailure followLinks(const QString& path, QString& place) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        // Taken apart by hand: a link's target may climb out of a linked folder with "..",
+        // which only the canonical form of its folder, not a tidied string, follows correctly.
+        const qsizetype slash = current.lastIndexOf(u'/');
+        const QString folder =
+            canonicalFolder(slash > 0 ? current.left(slash) : QStringLiteral("/"));
+        current =
+            (folder == QStringLiteral("/") ? QString() : folder) + u'/' + current.mid(slash + 1);
+        const QByteArray native = nativePath(current);
+        struct stat status {};
+        if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            // Nothing there (a save creates it), or the file itself; any other trouble shows
+            // when the file is opened.
+            place = current;
+            return std::nullopt;
+        }
+        // A link's size is its target's length, but some file systems report none.
+        QByteArray target(qMax<qsizetype>(status.st_size, 4095) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(native.constData(), target.data(), target.size());
+        if (length < 0) {
+            return systemReason(errno);
+        }
+        target.truncate(length);
+        const QString next = QFile::decodeName(target);
+        current = next.startsWith(u'/') ? next : folder + u'/' + next;
+    }
+    return systemReason(ELOOP);
+}
+
 // A new file written under a temporary name beside its target and renamed over it at commit,
 // checked at every step (every write complete, flushed, fsynced): whatever fails, the target
 // keeps its former content. An uncommitted file is removed when the object goes.
+//
+// QSaveFile does the same but is not used, for two reasons: it ignores a failed fsync (the
+// list could be reported saved while the disk never took it), and on file systems without
+// O_TMPFILE (vfat, exFAT, many network and FUSE folders) a save killed before its rename leaves
+// its temporary file for good, where this class names its files so that the next save in that
+// folder removes them (removeStaleTemporaries).
 class TemporaryNewFile : public NewFile {
 public:
-    explicit TemporaryNewFile(const QString& path) : target_(path) {
-        // Saving through a symbolic link replaces the file it points to, in that file's folder.
-        const QFileInfo chosen(path);
-        if (chosen.isSymLink()) {
-            target_ = chosen.exists() ? chosen.canonicalFilePath() : chosen.symLinkTarget();
-        }
-    }
+    // The file goes to target itself: links are resolved, where they are to be, by the caller.
+    explicit TemporaryNewFile(const QString& target) : target_(target) {}
 
     FileFailure open() {
+        struct stat old {};
+        const bool there = ::lstat(nativePath(target_).constData(), &old) == 0;
         // A folder is never replaced, nor a file the user may not write to (a list made
-        // read-only to keep it as it is), though the folder would allow the rename.
-        if (QFileInfo(target_).isDir()) {
+        // read-only to keep it as it is), though the folder would allow the rename. A link
+        // standing here is one of the program's own files' places and is replaced.
+        if (there && S_ISDIR(old.st_mode)) {
             return systemReason(EISDIR);
         }
-        if (QFileInfo::exists(target_) && ::access(nativePath(target_).constData(), W_OK) != 0) {
+        if (there && !S_ISLNK(old.st_mode) &&
+            ::access(nativePath(target_).constData(), W_OK) != 0) {
             return systemReason(errno);
         }
         removeStaleTemporaries(folderOf(target_));
@@ -100,9 +147,8 @@ public:
         }
         // The new file takes the old one's permissions, or those of any new file the program
         // makes (QTemporaryFile makes its files for the owner alone).
-        struct stat old {};
         mode_t mode = 0;
-        if (::stat(nativePath(target_).constData(), &old) == 0) {
+        if (there && S_ISREG(old.st_mode)) {
             mode = old.st_mode & 07777;
         } else {
             const mode_t mask = ::umask(0);
@@ -145,19 +191,70 @@ public:
             return QStringLiteral("an earlier step failed");
         }
         // rename() replaces the target in one step, where QFile::rename would refuse.
-        if (::rename(nativePath(file_.fileName()).constData(), nativePath(target_).constData()) !=
-            0) {
+        if (::rename(temporaryName().constData(), nativePath(target_).constData()) != 0) {
             return systemReason(errno);
         }
         file_.setAutoRemove(false);
         return std::nullopt;
     }
 
+    FileFailure commitNew(bool& taken) override {
+        taken = false;
+        if (failed_) {
+            return QStringLiteral("an earlier step failed");
+        }
+        const QByteArray from = temporaryName();
+        const QByteArray to = nativePath(target_);
+        int error = 0;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0) {
+            file_.setAutoRemove(false);
+            return std::nullopt;
+        }
+        error = errno;
+        if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+            // A file system that cannot rename without replacing: a hard link refuses an
+            // existing name in one step just the same, and the temporary name goes after.
+            if (::link(from.constData(), to.constData()) == 0) {
+                ::unlink(from.constData());
+                file_.setAutoRemove(false);
+                return std::nullopt;
+            }
+            error = errno;
+            if (error == EPERM || error == EOPNOTSUPP) {
+                // No hard links either (vfat, exFAT): the nearest is a look just before the
+                // rename.
+                struct stat status {};
+                if (::lstat(to.constData(), &status) == 0) {
+                    taken = true;
+                    return std::nullopt;
+                }
+                return commit();
+            }
+        }
+        if (error == EEXIST) {
+            taken = true;
+            return std::nullopt;
+        }
+        return systemReason(error);
+    }
+
 private:
+    QByteArray temporaryName() const { return nativePath(file_.fileName()); }
+
     QString target_;
     QTemporaryFile file_;  // removed when destroyed uncommitted
     bool failed_ = false;
 };
+
+FileFailure openTemporaryNewFile(const QString& target, std::unique_ptr<NewFile>& file) {
+    auto newFile = std::make_unique<TemporaryNewFile>(target);
+    if (FileFailure failure = newFile->open()) {
+        return failure;
+    }
+    file = std::move(newFile);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -188,6 +285,15 @@ bool DiskFileSystem::sameFile(const QString& a, const QString& b) {
     return ::stat(nativePath(a).constData(), &first) == 0 &&
            ::stat(nativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
+}
+
+bool DiskFileSystem::isLink(const QString& path) {
+    struct stat status {};
+    return ::lstat(nativePath(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+FileFailure DiskFileSystem::resolveLinks(const QString& path, QString& place) {
+    return followLinks(path, place);
 }
 
 FileFailure DiskFileSystem::makeFolder(const QString& path) {
@@ -279,12 +385,15 @@ FileFailure DiskFileSystem::copyInto(const QString& path, NewFile& target) {
 }
 
 FileFailure DiskFileSystem::openNewFile(const QString& path, std::unique_ptr<NewFile>& file) {
-    auto newFile = std::make_unique<TemporaryNewFile>(path);
-    if (FileFailure failure = newFile->open()) {
+    QString place;
+    if (FileFailure failure = followLinks(path, place)) {
         return failure;
     }
-    file = std::move(newFile);
-    return std::nullopt;
+    return openTemporaryNewFile(place, file);
+}
+
+FileFailure DiskFileSystem::openOwnFile(const QString& path, std::unique_ptr<NewFile>& file) {
+    return openTemporaryNewFile(QFileInfo(path).absoluteFilePath(), file);
 }
 
 FileFailure DiskFileSystem::syncFolder(const QString& path) {

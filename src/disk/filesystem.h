@@ -21,7 +21,12 @@ public:
     virtual FileFailure write(QByteArrayView bytes) = 0;
     // Everything written so far reaches the disk.
     virtual FileFailure sync() = 0;
+    // Puts the file in place of whatever stands at its path.
     virtual FileFailure commit() = 0;
+    // Puts the file in place only while its path is free, in the same one step: when a file has
+    // appeared there meanwhile (another program saving under the same name), nothing is put in
+    // place, nothing fails, and taken is set.
+    virtual FileFailure commitNew(bool& taken) = 0;
 };
 
 // The few file operations that loading and saving use. The program uses the disk; tests put in
@@ -38,6 +43,13 @@ public:
     virtual bool canWriteIn(const QString& folder) = 0;
     // Both name one and the same existing file (hard links and symbolic links included).
     virtual bool sameFile(const QString& a, const QString& b) = 0;
+    // A symbolic link stands at path itself (dangling or not).
+    virtual bool isLink(const QString& path) = 0;
+    // Where a file written to path goes: the end of the chain of symbolic links that path may
+    // name, in its folder's canonical form where that folder exists, so that two spellings of one
+    // place compare equal. A dangling chain ends at the name its last link gives, which a save
+    // creates. Fails for a chain that loops or runs too long.
+    virtual FileFailure resolveLinks(const QString& path, QString& place) = 0;
 
     // Creates the folder and any missing folders above it.
     virtual FileFailure makeFolder(const QString& path) = 0;
@@ -49,7 +61,12 @@ public:
     // Streams the whole file at path into a new file, a megabyte at a time, through the new
     // file's checked writes.
     virtual FileFailure copyInto(const QString& path, NewFile& target) = 0;
+    // A new file in place of the file at path; a symbolic link there is followed to the end of
+    // its chain (resolveLinks), and the file it leads to is replaced: the link stays a link.
     virtual FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
+    // A new file in place of path itself, for the program's own files (the backup slots and log):
+    // a symbolic link standing there is replaced by the file, never written through.
+    virtual FileFailure openOwnFile(const QString& path, std::unique_ptr<NewFile>& file) = 0;
     // The folder's own entries (files renamed into it) reach the disk.
     virtual FileFailure syncFolder(const QString& path) = 0;
 };
@@ -65,16 +82,22 @@ public:
     bool isFolder(const QString& path) override;
     bool canWriteIn(const QString& folder) override;
     bool sameFile(const QString& a, const QString& b) override;
+    bool isLink(const QString& path) override;
+    FileFailure resolveLinks(const QString& path, QString& place) override;
     FileFailure makeFolder(const QString& path) override;
     FileFailure readFile(const QString& path, qint64 maxSize, QByteArray& bytes) override;
     FileFailure readStart(const QString& path, qint64 maxSize, QByteArray& bytes) override;
     FileFailure copyInto(const QString& path, NewFile& target) override;
     FileFailure openNewFile(const QString& path, std::unique_ptr<NewFile>& file) override;
+    FileFailure openOwnFile(const QString& path, std::unique_ptr<NewFile>& file) override;
     FileFailure syncFolder(const QString& path) override;
 };
 
 // The folder that holds path: "/a/b" for "/a/b/c.qlf".
 QString folderOf(const QString& path);
+
+// The system's reason for an errno value, in its words ("No space left on device").
+QString systemReason(int error);
 
 // What a whole-file write did: nothing when all went well; otherwise the system's reason, and
 // whether the new file had already taken its place (only the folder's sync failed then).

@@ -15,7 +15,7 @@ namespace {
 
 bool isBlank(const QStringList& record) {
     return std::all_of(record.cbegin(), record.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+                       [](const QString& field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 // Anki's comments: lines after its header that start with #.
@@ -71,7 +71,7 @@ Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) 
     QList<bool> filled(width, false);
     for (const QStringList& record : records) {
         for (qsizetype i = 0; i < record.size(); ++i) {
-            filled[i] = filled[i] || !record[i].trimmed().isEmpty();
+            filled[i] = filled[i] || !QStringView(record[i]).trimmed().isEmpty();
         }
     }
     Layout layout;
@@ -189,6 +189,8 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     cleaning = {};
 
     TableRows rows;
+    rows.words.reserve(records.size());
+    rows.definitions.reserve(records.size());
     const bool mnemosyneDefaults = mnemosyne && !choices.definitionColumn;
     for (const QStringList& record : std::as_const(records)) {
         int place = definitionPlace;

@@ -126,7 +126,7 @@ void importFile(Program& program, FileSystem& fileSystem, const QString& path) {
     // The preview lets no such reading be taken; a scripted OK can.
     if (!table.problem.isEmpty() || table.words.isEmpty()) {
         services.message(
-            refusalText(path, table.problem.isEmpty() ? QStringLiteral("it has no rows to import")
+            refusalText(path, table.problem.isEmpty() ? QStringLiteral("It has no rows to import.")
                                                       : table.problem),
             kErrorTitle);
         return;

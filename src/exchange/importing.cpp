@@ -21,7 +21,7 @@ bool looksBinary(QStringView text) {
         }
         controls += c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
     }
-    return controls * 100 > sample.size();
+    return controls * 20 > sample.size();
 }
 
 // The start of an XML document: a declaration, a DOCTYPE or a kvtml element, in any encoding
@@ -71,7 +71,7 @@ ImportedTable readImport(const QByteArray& bytes, const QString& fileName,
         return table;
     }
     const DecodedText decoded = decodeImport(bytes, choices.encoding);
-    if (decoded.text.trimmed().isEmpty()) {
+    if (QStringView(decoded.text).trimmed().isEmpty()) {
         return problem(QStringLiteral("The file holds no text."));
     }
     if (looksBinary(decoded.text)) {

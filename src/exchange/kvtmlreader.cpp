@@ -300,13 +300,13 @@ QString languageNameOf(const QString& locale) {
 
 bool languageHasText(const QList<Entry>& entries, int language) {
     return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !entry.texts.value(language).trimmed().isEmpty();
+        return !QStringView(entry.texts.value(language)).trimmed().isEmpty();
     });
 }
 
 bool languageHasComments(const QList<Entry>& entries, int language) {
     return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !entry.comments.value(language).trimmed().isEmpty();
+        return !QStringView(entry.comments.value(language)).trimmed().isEmpty();
     });
 }
 
@@ -369,14 +369,18 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
         return table;
     }
 
-    // The languages that hold any text are the columns; a single one is paired with its comments.
-    QList<int> withText;
+    // The columns are the languages that hold any text or that the file names (a named column
+    // may be empty in every entry); a single one whose entries carry comments, as KDE's own word
+    // lists do, is paired with its comments.
+    QList<int> columns;
     for (int i = 0; i < parser.languages.size(); ++i) {
-        if (languageHasText(parser.entries, i)) {
-            withText.append(i);
+        if (languageHasText(parser.entries, i) ||
+            !parser.languages[i].name.simplified().isEmpty()) {
+            columns.append(i);
         }
     }
-    const bool commentsAsDefinitions = withText.size() == 1;
+    const bool commentsAsDefinitions =
+        columns.size() == 1 && languageHasComments(parser.entries, columns.front());
     // A language is named by its name, else by the language of its locale, else (KVTML 1's
     // l="English") by what stands there.
     const auto nameOfLanguage = [&](int language) {
@@ -387,7 +391,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
         }
         return name.isEmpty() ? info.locale.simplified() : name;
     };
-    for (const int language : std::as_const(withText)) {
+    for (const int language : std::as_const(columns)) {
         const QString name = nameOfLanguage(language);
         table.columnNames.append(
             name.isEmpty() ? QStringLiteral("Column %1").arg(table.columnNames.size() + 1) : name);
@@ -412,9 +416,9 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
             return QString();
         }
         if (commentsAsDefinitions && column == 1) {
-            return entry.comments.value(withText.front());
+            return entry.comments.value(columns.front());
         }
-        return entry.texts.value(withText[column]);
+        return entry.texts.value(columns[column]);
     };
     TableRows rows;
     for (const Entry& entry : std::as_const(parser.entries)) {
@@ -425,13 +429,13 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
             (commentsAsDefinitions && column == 1)) {
             return QString();
         }
-        return nameOfLanguage(withText[column]);
+        return nameOfLanguage(columns[column]);
     };
     const auto localeOf = [&](int column) {
-        if (column < 0 || column >= withText.size()) {
+        if (column < 0 || column >= columns.size()) {
             return QString();
         }
-        const QString locale = parser.languages[withText[column]].locale;
+        const QString locale = parser.languages[columns[column]].locale;
         return languageNameOf(locale).isEmpty() ? QString() : locale;
     };
     finishTable(table, rows, HtmlMode::Never, nameOf(table.wordColumn),
@@ -441,7 +445,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
 
     if (!commentsAsDefinitions) {
         qsizetype comments = 0;
-        for (const int language : std::as_const(withText)) {
+        for (const int language : std::as_const(columns)) {
             if (languageHasComments(parser.entries, language)) {
                 for (const Entry& entry : std::as_const(parser.entries)) {
                     comments += !entry.comments.value(language).trimmed().isEmpty();
@@ -455,7 +459,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
     if (parser.dropped.total() > 0) {
         table.warnings.append({parser.dropped.text(), int(parser.dropped.total())});
     }
-    const qsizetype otherLanguages = withText.size() - qMin<qsizetype>(2, withText.size());
+    const qsizetype otherLanguages = columns.size() - qMin<qsizetype>(2, columns.size());
     addWarning(table, otherLanguages,
                counted(otherLanguages, "more language was", "more languages were") +
                    QStringLiteral(" left out"));

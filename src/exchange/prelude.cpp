@@ -19,18 +19,8 @@ QStringView lineAt(QStringView text, qsizetype position, qsizetype& next) {
 
 // Anki's names for its separators, or the character itself.
 QString ankiSeparator(QStringView value) {
-    static const QList<std::pair<QString, QString>> names{
-        {QStringLiteral("tab"), QStringLiteral("\t")},
-        {QStringLiteral("comma"), QStringLiteral(",")},
-        {QStringLiteral("semicolon"), QStringLiteral(";")},
-        {QStringLiteral("pipe"), QStringLiteral("|")},
-        {QStringLiteral("space"), QStringLiteral(" ")},
-        {QStringLiteral("colon"), QStringLiteral(":")},
-    };
-    for (const auto& [name, separator] : names) {
-        if (value.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            return separator;
-        }
+    if (std::optional<QString> named = separatorNamed(value.trimmed())) {
+        return *named;
     }
     // The character itself: a tab or a space would be trimmed away, so it is taken as written.
     if (value.size() == 1) {
@@ -83,6 +73,24 @@ bool isKWordQuizLine(QStringView line) {
 }
 
 }  // namespace
+
+std::optional<QString> separatorNamed(QStringView name) {
+    static const QList<std::pair<QString, QString>> names{
+        {QStringLiteral("tab"), QStringLiteral("\t")},
+        {QStringLiteral("\\t"), QStringLiteral("\t")},
+        {QStringLiteral("comma"), QStringLiteral(",")},
+        {QStringLiteral("semicolon"), QStringLiteral(";")},
+        {QStringLiteral("pipe"), QStringLiteral("|")},
+        {QStringLiteral("space"), QStringLiteral(" ")},
+        {QStringLiteral("colon"), QStringLiteral(":")},
+    };
+    for (const auto& [known, separator] : names) {
+        if (name.compare(known, Qt::CaseInsensitive) == 0) {
+            return separator;
+        }
+    }
+    return std::nullopt;
+}
 
 Prelude readPrelude(QStringView text) {
     Prelude prelude;

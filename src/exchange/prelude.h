@@ -30,4 +30,8 @@ struct Prelude {
 
 Prelude readPrelude(QStringView text);
 
+// A separator by Anki's names for them (tab, comma, semicolon, pipe, space, colon, in any case)
+// or the escape \t; none for any other text.
+std::optional<QString> separatorNamed(QStringView name);
+
 }  // namespace exchange

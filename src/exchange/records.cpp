@@ -43,6 +43,7 @@ private:
 
     QStringList record() {
         QStringList fields;
+        fields.reserve(4);  // one allocation for the rows of most files
         for (;;) {
             fields.append(field());
             if (position_ >= text_.size() || skipLineEnd()) {

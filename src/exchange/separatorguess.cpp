@@ -13,12 +13,12 @@ namespace exchange {
 namespace {
 
 // Enough records to see a file's shape; the guess need not read a large file whole.
-constexpr qsizetype kSampleRecords = 500;
+constexpr qsizetype kSampleRecords = 200;
 constexpr qsizetype kSampleCharacters = 64 * 1024;
 
 bool isBlank(const QStringList& record) {
     return std::all_of(record.cbegin(), record.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+                       [](const QString& field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 struct Shape {

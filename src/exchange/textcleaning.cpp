@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <array>
 
 namespace exchange {
 
@@ -144,6 +145,19 @@ QString htmlToText(QStringView html, CleaningCounts& counts) {
     return decodeEntities(out);
 }
 
+// Half of a UTF-16 pair without its other half (a UTF-16 file cut or damaged) is no character:
+// UTF-8 cannot hold it, and the file would not read back the same. It becomes U+FFFD.
+void replaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+}
+
 bool hasLineBreak(QStringView text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
@@ -168,7 +182,64 @@ bool looksLikeHtml(QStringView text) {
     return false;
 }
 
-QString cleanText(QStringView raw, HtmlMode html, CleaningCounts& counts) {
+namespace {
+
+// Most texts need nothing done: no blank at either end, no run of blanks, no whitespace but the
+// space, nothing that could be HTML, and no character from U+0300 on (below it every text is in
+// composed form), and no control character. Telling so in one pass and sharing the text took the
+// cleaning of the 65534 texts of 32767 WordNet entries from 14 ms to 4 ms (bench_exchange). For
+// each ASCII character: 0 nothing to do, 1 a space (work if it doubles another), 2 work (a control
+// character, or what may begin HTML where HTML is looked for).
+using Kinds = std::array<quint8, 128>;
+
+Kinds asciiKinds(bool html) {
+    Kinds kinds{};
+    for (int c = 0; c < 0x20; ++c) {
+        kinds[c] = 2;
+    }
+    kinds[' '] = 1;
+    if (html) {
+        kinds['<'] = kinds['&'] = kinds['['] = 2;
+    }
+    return kinds;
+}
+
+bool needsCleaning(const QString& text, HtmlMode html) {
+    static const Kinds withHtml = asciiKinds(true), withoutHtml = asciiKinds(false);
+    const Kinds& kinds = html == HtmlMode::Never ? withoutHtml : withHtml;
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = c + text.size();
+    if (c == end) {
+        return false;
+    }
+    if (*c == u' ' || end[-1] == u' ') {
+        return true;
+    }
+    // Without a branch per character: 3.9 ms instead of 4.8 ms for those 65534 texts.
+    unsigned work = 0, previousSpace = 0;
+    for (; c != end; ++c) {
+        const char16_t u = *c;
+        if (u >= 0x80) {
+            if (u >= 0x300 || u < 0xA0 || QChar::isSpace(u)) {
+                return true;
+            }
+            previousSpace = 0;
+            continue;
+        }
+        const unsigned kind = kinds[u];
+        const unsigned space = kind == 1;
+        work |= unsigned(kind == 2) | (space & previousSpace);
+        previousSpace = space;
+    }
+    return work != 0;
+}
+
+}  // namespace
+
+QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts) {
+    if (!needsCleaning(raw, html)) {
+        return raw;
+    }
     QString text;
     if (html == HtmlMode::Always || (html == HtmlMode::Detect && looksLikeHtml(raw))) {
         text = htmlToText(raw, counts);
@@ -176,13 +247,16 @@ QString cleanText(QStringView raw, HtmlMode html, CleaningCounts& counts) {
             ++counts.html;
         }
     } else {
-        text = raw.toString();
+        text = raw;
     }
     if (hasLineBreak(QStringView(text).trimmed())) {
         ++counts.lineBreaks;
     }
+    // Control characters other than whitespace show as nothing or as boxes, and no one can type
+    // them in an answer.
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
+    replaceLoneSurrogates(text);
     text = text.simplified();
-    // Most texts are composed already; Qt checks that quickly before it normalises.
     return text.normalized(QString::NormalizationForm_C);
 }
 

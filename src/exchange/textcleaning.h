@@ -1,8 +1,8 @@
 #pragma once
 
-// How an imported text is cleaned: HTML (where the file has it) turned into plain text, blanks
-// at either end dropped, every run of whitespace made one space, as KDE's vocabulary library
-// reads its files, and the result in composed form (NFC).
+// How an imported text is cleaned: HTML (where the file has it) turned into plain text, control
+// characters dropped, blanks at either end dropped, every run of whitespace made one space, as
+// KDE's vocabulary library reads its files, and the result in composed form (NFC).
 
 #include <QString>
 #include <QStringView>
@@ -22,7 +22,7 @@ enum class HtmlMode {
     Detect,  // where a known tag or entity appears in the text
 };
 
-QString cleanText(QStringView raw, HtmlMode html, CleaningCounts& counts);
+QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts);
 
 // A known tag (<br>, <div>, <b>, ...), an entity (&amp;, &#233;) or Anki's [sound:...].
 bool looksLikeHtml(QStringView text);

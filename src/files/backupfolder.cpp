@@ -14,16 +14,27 @@ QString userDataFolder() {
     return data + QStringLiteral("/Quillory/Quillory");
 }
 
+bool isInstalledProgram(FileSystem& fileSystem, const QString& programFolder) {
+    // The marker's path from the folder of the installed executable, as the build configured
+    // the install folders ("../share/quillory/installed").
+    return fileSystem.isFile(
+        QDir(programFolder).filePath(QStringLiteral(QUILLORY_INSTALLED_MARKER)));
+}
+
 QString backupFolderFor(FileSystem& fileSystem, const QString& programFolder) {
     const QString inProgramFolder = QDir(programFolder).filePath(kBackupFolderName);
+    const QString userData = userDataFolder();
+    if (userData.isEmpty()) {
+        return inProgramFolder;
+    }
+    const QString inUserData = QDir(userData).filePath(kBackupFolderName);
+    if (isInstalledProgram(fileSystem, programFolder)) {
+        return inUserData;
+    }
     const bool programFolderHoldsIt = fileSystem.isFolder(inProgramFolder)
                                           ? fileSystem.canWriteIn(inProgramFolder)
                                           : !fileSystem.isFile(inProgramFolder) &&
                                                 fileSystem.isFolder(programFolder) &&
                                                 fileSystem.canWriteIn(programFolder);
-    const QString userData = userDataFolder();
-    if (programFolderHoldsIt || userData.isEmpty()) {
-        return inProgramFolder;
-    }
-    return QDir(userData).filePath(kBackupFolderName);
+    return programFolderHoldsIt ? inProgramFolder : inUserData;
 }

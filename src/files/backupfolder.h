@@ -4,12 +4,20 @@
 
 class FileSystem;
 
-// Where the backup slots and the log live: the folder Backup in the program folder, or, when
-// the program folder cannot hold it (installed on a read-only or foreign location), the folder
-// Backup in the user's data folder for the program. An existing, writable Backup folder in the
-// program folder is always used.
+// Where the backup slots and the log live. An installed program (the Debian package, or
+// cmake --install) keeps them in the folder Backup of the user's data folder, whoever runs it,
+// root too: it never writes beside itself. A program run from its build folder or a portable
+// folder keeps the folder Backup beside itself, where that folder can hold it (an existing,
+// writable Backup folder always can); else the user's data folder is used too.
 QString backupFolderFor(FileSystem& fileSystem, const QString& programFolder);
 
-// The per-user data folder, QStandardPaths' AppDataLocation for organisation and application
-// "Quillory", whatever the running executable is called (the program or the scripted driver).
+// Whether the program in programFolder was installed: the install step leaves the file
+// "quillory/installed" in the data folder beneath the install prefix (PREFIX/share beside
+// PREFIX/bin), which neither a build folder nor a copied program folder holds.
+bool isInstalledProgram(FileSystem& fileSystem, const QString& programFolder);
+
+// The per-user data folder: "Quillory/Quillory" in QStandardPaths' GenericDataLocation
+// (~/.local/share/Quillory/Quillory), which is what AppDataLocation gives the program itself
+// (organisation and application "Quillory"). It is named by hand so that it stays that folder
+// whatever the running executable is called (the program, the scripted driver, the tests).
 QString userDataFolder();

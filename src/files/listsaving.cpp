@@ -1,6 +1,10 @@
+// Save List and Save Missed Questions: the Save dialog, the question before a file is replaced,
+// and the save itself, step by step (backup folder, lock, log, staged files, their commit).
+
 #include "files/listsaving.h"
 
 #include "disk/filesystem.h"
+#include "disk/folderlock.h"
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
 #include "files/backupfolder.h"
@@ -8,11 +12,6 @@
 #include "program/program.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr qint64 kLargestBackupLog = qint64(1024) * 1024;
 // How long a save waits for another program's save into the same backup folder: far longer than
 // a save of the largest list takes.
 constexpr int kLockWaitMs = 5000;
-// A lock older than this is another program's that hung or that ran on another machine, where
-// it cannot be told whether it still runs; a lock of a program that has ended is taken over at
-// once.
-constexpr int kStaleLockMs = 5 * 60 * 1000;
 
 FileDialogSetup saveDialogSetup() {
     FileDialogSetup setup;
@@ -36,203 +31,238 @@ FileDialogSetup saveDialogSetup() {
     return setup;
 }
 
-// A file written to its temporary place and synced, ready to be committed.
-struct StagedFile {
-    std::unique_ptr<NewFile> file;
-
-    FileFailure open(FileSystem& fileSystem, const QString& path) {
-        return fileSystem.openNewFile(path, file);
-    }
-};
-
 // The bytes of the new list, made once they are needed.
 using ListBytes = std::function<QByteArray()>;
 
-FileFailure stageBytes(FileSystem& fileSystem, const QString& path, const QByteArray& bytes,
-                       StagedFile& staged) {
-    if (FileFailure failure = staged.open(fileSystem, path)) {
-        return failure;
-    }
-    if (FileFailure failure = staged.file->write(bytes)) {
-        return failure;
-    }
-    return staged.file->sync();
-}
+// A file written beside its place and synced, ready to take it; what says which file it is in
+// a failure's message.
+struct StagedFile {
+    QString what;
+    std::unique_ptr<NewFile> file;
+};
 
-FileFailure stageCopy(FileSystem& fileSystem, const QString& source, const QString& path,
-                      StagedFile& staged) {
-    if (FileFailure failure = staged.open(fileSystem, path)) {
-        return failure;
-    }
-    if (FileFailure failure = fileSystem.copyInto(source, *staged.file)) {
-        return failure;
-    }
-    return staged.file->sync();
-}
+const QString kListWhat = QStringLiteral("the file could not be written");
 
-// Where a save to path puts its file: the file a symbolic link points to, its folder in
-// canonical form where that folder exists, so that two spellings of one place compare equal.
-QString placeOf(const QString& path) {
-    QFileInfo info(path);
-    if (info.isSymLink()) {
-        info = QFileInfo(info.symLinkTarget());
-    }
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
-}
-
+// One save of the list to the file the learner chose. Each step returns false once it has told
+// why the save stops there; the box that ends the save is shown by showReport.
 class ListSaver {
 public:
-    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, ListBytes listBytes)
+    // path as chosen, place where its links lead (the file that is written), folder the backup
+    // folder.
+    ListSaver(Program& program, FileSystem& fileSystem, const QString& path, const QString& place,
+              const QString& folder, ListBytes listBytes)
         : services_(program.services),
           fileSystem_(fileSystem),
-          programFolder_(program.services.programFolder()),
           path_(path),
+          place_(place),
+          folder_(folder),
           listBytes_(std::move(listBytes)) {}
 
-    // Writes a file where none was: no question, no backup.
-    void saveAsNew() {
-        StagedFile list;
-        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
-            return failed(QStringLiteral("the file could not be written"), *failure);
+    // Writes a file where none was: no question, no backup. False when a file has appeared at
+    // the place meanwhile (another program saving under the same name): nothing was written,
+    // and the save is to go the way of a save over a file.
+    bool saveAsNew() {
+        StagedFile list{kListWhat, {}};
+        if (!stageList(list)) {
+            return true;
         }
-        if (FileFailure failure = list.file->commit()) {
-            return failed(QStringLiteral("the file could not be written"), *failure);
+        bool taken = false;
+        if (FileFailure failure = list.file->commitNew(taken)) {
+            failed(list.what, *failure);
+            return true;
+        }
+        if (taken) {
+            return false;
         }
         finish();
+        return true;
     }
 
     // Copies the file there into the next backup slot, records it in the log, then replaces it.
     void saveOver() {
         replacing_ = true;
-        const QString folder = backupFolderFor(fileSystem_, programFolder_);
-        const QString logPath = QDir(folder).filePath(kBackupLogName);
-        BackupLog log = BackupLog::fresh();
-        if (!fileSystem_.isFolder(folder)) {
-            if (FileFailure failure = fileSystem_.makeFolder(folder)) {
-                return failed(QStringLiteral("the backup folder ") + folder +
-                                  QStringLiteral(" could not be created"),
-                              *failure);
-            }
+        if (!makeBackupFolder()) {
+            return;
         }
         // Another Quillory saving at the same time shares the backup folder: without the lock
         // both would read the same log, fill the same slot, and one replaced file would be in no
         // slot. The lock is held until the list itself is in place, so that a save waiting for
-        // it backs up what this one leaves. A lock whose program is gone is taken over.
-        QLockFile lock(QDir(folder).filePath(kBackupLockName));
-        lock.setStaleLockTime(kStaleLockMs);
-        errno = 0;
-        if (!lock.tryLock(kLockWaitMs)) {
-            // QLockFile names no reason; the system's is in errno ("No space left on device").
-            const int error = errno;
-            if (lock.error() == QLockFile::LockFailedError) {
-                tell(QStringLiteral("Saving to ") + path_ +
-                         QStringLiteral(" failed: the backups in ") + folder +
-                         QStringLiteral(" are being saved by another Quillory; "
-                                        "nothing was saved. The file is as it was."),
-                     kErrorTitle);
-                return;
-            }
-            return failed(QStringLiteral("the backup folder ") + folder +
-                              QStringLiteral(" could not be locked"),
-                          error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                                     : QStringLiteral("the lock file could not be written"));
+        // it backs up what this one leaves.
+        FolderLock lock(QDir(folder_).filePath(kBackupLockName));
+        if (!lockBackupFolder(lock)) {
+            return;
         }
-        if (fileSystem_.isFile(logPath)) {
-            QByteArray bytes;
-            // Only the first six fields count; whatever follows them is never read.
-            if (FileFailure failure = fileSystem_.readStart(logPath, kLargestBackupLog, bytes)) {
-                return failed(QStringLiteral("the backup log ") + logPath +
-                                  QStringLiteral(" could not be read"),
-                              *failure);
-            }
-            const bool cut = bytes.size() == kLargestBackupLog;
-            const std::optional<BackupLog> read =
-                readBackupLog(cut ? decodeFileStart(bytes) : decodeFileText(bytes));
-            if (!read) {
-                return repairLog(logPath);
-            }
-            log = *read;
+        const QString logPath = QDir(folder_).filePath(kBackupLogName);
+        BackupLog log = BackupLog::fresh();
+        if (!readLog(logPath, log)) {
+            return;
         }
-
         const SlotChoice choice =
             chooseBackupSlot(log, services_.currentDate(), services_.currentTime(), path_);
-        const QString slotPath = QDir(folder).filePath(backupSlotName(choice.slot));
-        if (fileSystem_.sameFile(path_, slotPath)) {
+        const QString slotPath = QDir(folder_).filePath(backupSlotName(choice.slot));
+        if (fileSystem_.sameFile(place_, slotPath)) {
             tell(path_ + QStringLiteral(" is the backup slot that the next backup goes to: "
                                         "saving over it would destroy the backup it holds. "
                                         "Nothing was saved; please choose another name."));
             return;
         }
-
         // Everything is written and synced beside its place first; only then do the three files
         // take their places, in the order slot, log, list.
-        StagedFile slot;
-        StagedFile newLog;
-        StagedFile list;
-        const QString slotWhat =
-            QStringLiteral("the backup copy ") + slotPath + QStringLiteral(" could not be written");
-        const QString logWhat =
-            QStringLiteral("the backup log ") + logPath + QStringLiteral(" could not be written");
-        const QString listWhat = QStringLiteral("the file could not be written");
-        if (FileFailure failure = stageCopy(fileSystem_, path_, slotPath, slot)) {
-            return failed(slotWhat, *failure);
+        StagedFile slot{
+            QStringLiteral("the backup copy ") + slotPath + QStringLiteral(" could not be written"),
+            {}};
+        StagedFile newLog{
+            QStringLiteral("the backup log ") + logPath + QStringLiteral(" could not be written"),
+            {}};
+        StagedFile list{kListWhat, {}};
+        if (stageSlot(slotPath, slot) &&
+            stageOwnFile(logPath, writeBackupLog(choice.updated), newLog) && stageList(list) &&
+            commit(slot) && commit(newLog) && syncBackupFolder() && commit(list)) {
+            finish();
         }
-        if (FileFailure failure =
-                stageBytes(fileSystem_, logPath, writeBackupLog(choice.updated), newLog)) {
-            return failed(logWhat, *failure);
-        }
-        if (FileFailure failure = stageBytes(fileSystem_, path_, listBytes_(), list)) {
-            return failed(listWhat, *failure);
-        }
-        if (FileFailure failure = slot.file->commit()) {
-            return failed(slotWhat, *failure);
-        }
-        if (FileFailure failure = newLog.file->commit()) {
-            return failed(logWhat, *failure);
-        }
-        if (FileFailure failure = fileSystem_.syncFolder(folder)) {
-            return failed(QStringLiteral("the backup folder ") + folder +
-                              QStringLiteral(" could not be written to disk"),
-                          *failure);
-        }
-        if (FileFailure failure = list.file->commit()) {
-            return failed(listWhat, *failure);
-        }
-        finish();
     }
 
     // Shows the box that the save ended with.
     void showReport() { services_.message(report_.first, report_.second); }
 
 private:
-    // A damaged log is written afresh and the save is not done; the user saves again.
-    void repairLog(const QString& logPath) {
-        StagedFile fresh;
-        FileFailure failure =
-            stageBytes(fileSystem_, logPath, writeBackupLog(BackupLog::fresh()), fresh);
+    bool makeBackupFolder() {
+        if (fileSystem_.isFolder(folder_)) {
+            return true;
+        }
+        if (FileFailure failure = fileSystem_.makeFolder(folder_)) {
+            failed(QStringLiteral("the backup folder ") + folder_ +
+                       QStringLiteral(" could not be created"),
+                   *failure);
+            return false;
+        }
+        return true;
+    }
+
+    bool lockBackupFolder(FolderLock& lock) {
+        switch (lock.lock(kLockWaitMs)) {
+            case FolderLock::Outcome::Locked:
+                return true;
+            case FolderLock::Outcome::Busy:
+                tell(QStringLiteral("Saving to ") + path_ +
+                         QStringLiteral(" failed: the backups in ") + folder_ +
+                         QStringLiteral(" are being saved by another Quillory; "
+                                        "nothing was saved. The file is as it was."),
+                     kErrorTitle);
+                return false;
+            case FolderLock::Outcome::NotALockFile:
+                tell(QStringLiteral("Saving to ") + path_ + QStringLiteral(" failed: ") +
+                         lock.notALockFile() +
+                         QStringLiteral(" is not a lock file; move it away and save again. "
+                                        "Nothing was saved. The file is as it was."),
+                     kErrorTitle);
+                return false;
+            case FolderLock::Outcome::Failed:
+                break;
+        }
+        failed(
+            QStringLiteral("the backup folder ") + folder_ + QStringLiteral(" could not be locked"),
+            lock.failure());
+        return false;
+    }
+
+    // The log as it stands, or a fresh one where there is none. A damaged log, or anything but
+    // a file of the program's own in its place (a link), is written afresh and the save is not
+    // done; the user saves again.
+    bool readLog(const QString& logPath, BackupLog& log) {
+        if (fileSystem_.isLink(logPath)) {
+            return repairLog(logPath);
+        }
+        if (!fileSystem_.isFile(logPath)) {
+            return true;
+        }
+        QByteArray bytes;
+        // Only the first six fields count; whatever follows them is never read.
+        if (FileFailure failure = fileSystem_.readStart(logPath, kLargestBackupLog, bytes)) {
+            failed(
+                QStringLiteral("the backup log ") + logPath + QStringLiteral(" could not be read"),
+                *failure);
+            return false;
+        }
+        const bool cut = bytes.size() == kLargestBackupLog;
+        const std::optional<BackupLog> read =
+            readBackupLog(cut ? decodeFileStart(bytes) : decodeFileText(bytes));
+        if (!read) {
+            return repairLog(logPath);
+        }
+        log = *read;
+        return true;
+    }
+
+    // Always false: the save stops either way.
+    bool repairLog(const QString& logPath) {
+        StagedFile fresh{QStringLiteral("the backup log ") + logPath +
+                             QStringLiteral(" is damaged and could not be repaired"),
+                         {}};
+        if (stageOwnFile(logPath, writeBackupLog(BackupLog::fresh()), fresh) && commit(fresh) &&
+            syncBackupFolder(fresh.what)) {
+            tell(QStringLiteral(
+                "The BackupLogs.txt file has been tampered with. It has been repaired, "
+                "please try saving again."));
+        }
+        return false;
+    }
+
+    // The replaced file's content, copied into a new file in place of the slot.
+    bool stageSlot(const QString& slotPath, StagedFile& slot) {
+        FileFailure failure = fileSystem_.openOwnFile(slotPath, slot.file);
         if (!failure) {
-            failure = fresh.file->commit();
+            failure = fileSystem_.copyInto(place_, *slot.file);
         }
         if (!failure) {
-            failure = fileSystem_.syncFolder(folderOf(logPath));
+            failure = slot.file->sync();
         }
+        return stageEnded(slot, failure);
+    }
+
+    // A file of the backup folder's own: a link in its place is replaced, not written through.
+    bool stageOwnFile(const QString& path, const QByteArray& bytes, StagedFile& staged) {
+        FileFailure failure = fileSystem_.openOwnFile(path, staged.file);
+        return stageEnded(staged, failure ? failure : written(*staged.file, bytes));
+    }
+
+    // The new list, at the place the chosen path leads to.
+    bool stageList(StagedFile& list) {
+        FileFailure failure = fileSystem_.openNewFile(place_, list.file);
+        return stageEnded(list, failure ? failure : written(*list.file, listBytes_()));
+    }
+
+    static FileFailure written(NewFile& file, const QByteArray& bytes) {
+        if (FileFailure failure = file.write(bytes)) {
+            return failure;
+        }
+        return file.sync();
+    }
+
+    bool stageEnded(const StagedFile& staged, const FileFailure& failure) {
         if (failure) {
-            return failed(QStringLiteral("the backup log ") + logPath +
-                              QStringLiteral(" is damaged and could not be repaired"),
-                          *failure);
+            failed(staged.what, *failure);
         }
-        tell(
-            QStringLiteral("The BackupLogs.txt file has been tampered with. It has been repaired, "
-                           "please try saving again."));
+        return !failure;
+    }
+
+    bool commit(StagedFile& staged) { return stageEnded(staged, staged.file->commit()); }
+
+    // The slot's and the log's new entries reach the disk before the list takes its place.
+    bool syncBackupFolder(const QString& what = {}) {
+        if (FileFailure failure = fileSystem_.syncFolder(folder_)) {
+            failed(what.isEmpty() ? QStringLiteral("the backup folder ") + folder_ +
+                                        QStringLiteral(" could not be written to disk")
+                                  : what,
+                   *failure);
+            return false;
+        }
+        return true;
     }
 
     // The new file is in place; its folder entry must reach the disk before "Saved!".
     void finish() {
-        // Saving through a symbolic link replaces the file it points to, in that file's folder.
-        const QFileInfo chosen(path_);
-        const QString placed = chosen.isSymLink() ? chosen.canonicalFilePath() : path_;
-        if (FileFailure failure = fileSystem_.syncFolder(folderOf(placed))) {
+        if (FileFailure failure = fileSystem_.syncFolder(folderOf(place_))) {
             tell(QStringLiteral("The list was written to ") + path_ +
                      QStringLiteral(", but the system could not confirm that it is "
                                     "safely on disk (") +
@@ -258,12 +288,46 @@ private:
 
     Services& services_;
     FileSystem& fileSystem_;
-    QString programFolder_;
     QString path_;
+    QString place_;
+    QString folder_;
     ListBytes listBytes_;
     bool replacing_ = false;
     std::pair<QString, std::optional<QString>> report_;
 };
+
+// A save refused before anything is written: the box that says why.
+struct Refusal {
+    QString text;
+    std::optional<QString> title;
+};
+
+// Why a save to the file at place is refused; nothing when it may go on. The message names the
+// path as chosen.
+std::optional<Refusal> refusal(FileSystem& fileSystem, const QString& path, const QString& place,
+                               const QString& backupFolder) {
+    // The lock file goes when the save that holds it ends: a list saved in its place would go
+    // with it, after "Saved!".
+    QString folderPlace;
+    if (fileSystem.resolveLinks(backupFolder, folderPlace)) {
+        folderPlace = backupFolder;
+    }
+    if (place == QDir(folderPlace).filePath(kBackupLockName)) {
+        return Refusal{path + QStringLiteral(" is the file that marks a save in progress in the "
+                                             "backup folder: a list saved there would be removed "
+                                             "when the save ends. Nothing was saved; please "
+                                             "choose another name."),
+                       std::nullopt};
+    }
+    if (fileSystem.exists(place) && !fileSystem.isFile(place)) {
+        // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
+        // file. A link to a regular file is saved through, as the file it points to.
+        return Refusal{QStringLiteral("Saving to ") + path +
+                           QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
+                       kErrorTitle};
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -274,33 +338,38 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     if (!path) {
         return;
     }
+    QString place;
+    if (FileFailure failure = fileSystem.resolveLinks(*path, place)) {
+        services.message(QStringLiteral("Saving to ") + *path +
+                             QStringLiteral(" failed: its symbolic links lead to no file (") +
+                             *failure + QStringLiteral("). Nothing was saved."),
+                         kErrorTitle);
+        return;
+    }
+    const QString backupFolder = backupFolderFor(fileSystem, services.programFolder());
+    const auto refused = [&] {
+        const std::optional<Refusal> refused = refusal(fileSystem, *path, place, backupFolder);
+        if (refused) {
+            services.message(refused->text, refused->title);
+        }
+        return refused.has_value();
+    };
+    if (refused()) {
+        return;
+    }
     const ListNames names = ListNames::of(program.store);
-    ListSaver saver(program, fileSystem, *path,
+    ListSaver saver(program, fileSystem, *path, place, backupFolder,
                     [&] { return savedListBytes(names, count, words, definitions); });
-    // The lock file goes when the save that holds it ends: a list saved in its place would go
-    // with it, after "Saved!".
-    const QString lockPath =
-        QDir(backupFolderFor(fileSystem, services.programFolder())).filePath(kBackupLockName);
-    if (placeOf(*path) == placeOf(lockPath)) {
-        services.message(*path + QStringLiteral(" is the file that marks a save in progress in "
-                                                "the backup folder: a list saved there would be "
-                                                "removed when the save ends. Nothing was saved; "
-                                                "please choose another name."));
-        return;
-    }
-    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
-        // A folder, a device or a pipe is never replaced by a list: /dev/null would become a
-        // file. A link to a regular file is saved through, as the file it points to.
-        services.message(
-            QStringLiteral("Saving to ") + *path +
-                QStringLiteral(" failed: it is not a regular file. Nothing was saved."),
-            kErrorTitle);
-        return;
-    }
-    if (!fileSystem.isFile(*path)) {
-        saver.saveAsNew();
-        saver.showReport();
-        return;
+    if (!fileSystem.isFile(place)) {
+        if (saver.saveAsNew()) {
+            saver.showReport();
+            return;
+        }
+        // Another program saved under the same name meanwhile: what it put there is saved over
+        // like any file, after the question and with its backup.
+        if (refused()) {
+            return;
+        }
     }
     if (!services.askYesNo(QStringLiteral("Are you sure you want to save over the file ") + *path +
                            u'?')) {

@@ -15,7 +15,20 @@ const QString& entryText(const ListArray& column, int entry) {
     return column.contains(entry) ? column[entry] : none;
 }
 
+// Notes the texts of the entry on the card, as drawn now.
+void rememberCardEntry(Program& program) {
+    FlashFormModel& flash = program.flash;
+    flash.cardWord = entryText(program.store.Wordlist, flash.Currentnum);
+    flash.cardDefinition = entryText(program.store.Deflist, flash.Currentnum);
+}
+
 }  // namespace
+
+bool cardEntryChanged(const Program& program) {
+    const FlashFormModel& flash = program.flash;
+    return entryText(program.store.Wordlist, flash.Currentnum) != flash.cardWord ||
+           entryText(program.store.Deflist, flash.Currentnum) != flash.cardDefinition;
+}
 
 void loadFlashCards(Program& program) {
     FlashFormModel& flash = program.flash;
@@ -30,6 +43,7 @@ void loadFlashCards(Program& program) {
     flash.lblelement->setCaption(QStringLiteral("Element 1"));
     program.store.Lastnum = 1;
     flash.Kind = true;
+    rememberCardEntry(program);
 }
 
 void nextCard(Program& program) {
@@ -125,6 +139,7 @@ void Fontset(Program& program) {
     flash.lbldisplay->setCaption(text);
     flash.lbltype->setCaption(showsWord ? store.Vocname : store.Defname);
     flash.Disp = !flash.Disp;
+    rememberCardEntry(program);
 }
 
 void showElementNumber(Program& program) {
@@ -133,10 +148,13 @@ void showElementNumber(Program& program) {
 }
 
 void showFirstCard(Program& program) {
-    FlashFormModel& flash = program.flash;
-    flash.Currentnum = 1;
-    flash.Disp = false;
-    flash.lblelement->setCaption(QStringLiteral("Element 1"));
+    program.flash.Currentnum = 1;
+    showCardFirstSide(program);
+}
+
+void showCardFirstSide(Program& program) {
+    program.flash.Disp = false;
+    showElementNumber(program);
     Fontset(program);
 }
 

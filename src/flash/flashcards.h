@@ -21,6 +21,12 @@ void showElementNumber(Program& program);
 // Card 1, first side up, "Element 1".
 void showFirstCard(Program& program);
 
+// Card Currentnum, first side up, with its number.
+void showCardFirstSide(Program& program);
+
+// The entry under the card is no longer the one drawn on it: removed, corrected, or replaced.
+bool cardEntryChanged(const Program& program);
+
 // A load brings an open flash card window to card 1 of the new list, first side up, when the
 // new list has two entries or more; timers, intervals, direction and order mode stay.
 void showFirstFlashCard(Program& program);

@@ -1,8 +1,9 @@
 // How the flash card window follows a list that another command changes while it is open (a
-// load, Add to List, Remove items from List, also while their boxes wait and the timers tick).
-// The card handlers rely on three things that such a change can break: a list of two entries or
-// more, Currentnum within it, and, in the random order, Shownlist spanning the list with Lastnum
-// inside it, so that a draw always finds a card not yet shown.
+// load, Add to List, Correct List, Remove items from List, also while their boxes wait and the
+// timers tick). The card handlers rely on four things that such a change can break: a list of
+// two entries or more, Currentnum within it, the card showing the entry now at Currentnum (or
+// Flip would show the other side of a different entry), and, in the random order, Shownlist
+// spanning the list with Lastnum inside it, so that a draw always finds a card not yet shown.
 
 #include "flash/flashcards.h"
 
@@ -21,6 +22,8 @@ void followListChanges(Program& program) {
     }
     if (flash.Currentnum < 1 || flash.Currentnum > store.Listsize) {
         showFirstCard(program);
+    } else if (cardEntryChanged(program)) {
+        showCardFirstSide(program);
     }
     const bool cycleFits =
         store.Shownlist.upperBound() == store.Listsize - 1 &&

@@ -78,19 +78,22 @@ void correctList(Program& program) {
     }
     program.main.Text1->setText(lines);
 
-    // Neither retyping box tells Cancel from OK: Cancel stores the empty text.
+    // Cancel in a retyping box keeps the text it proposed, as OK on it would: a learner who
+    // cancels to leave an entry alone must not lose it. The loop goes on either way.
     for (const ChosenEntry& entry : chosen) {
         const int k = entry.entry;
+        const QString proposedWord = store.Wordlist[k];
         const std::optional<QString> word = services.input(
             QStringLiteral("Enter in the element"), QStringLiteral("Element ") + entry.shownNumber,
-            store.Wordlist[k], kEntryTopic);
-        store.Wordlist.set(k, word.value_or(QString()));
+            proposedWord, kEntryTopic);
+        store.Wordlist.set(k, word.value_or(proposedWord));
+        const QString proposedDefinition = store.Deflist[k];
         const std::optional<QString> definition = services.input(
             QStringLiteral("Enter in the corresponding value, such as the definition if it is a "
                            "word."),
-            QStringLiteral("Definition of Element ") + entry.shownNumber, store.Deflist[k],
+            QStringLiteral("Definition of Element ") + entry.shownNumber, proposedDefinition,
             kEntryTopic);
-        store.Deflist.set(k, definition.value_or(QString()));
+        store.Deflist.set(k, definition.value_or(proposedDefinition));
     }
     showList(program, store.Listsize, store.Wordlist, store.Deflist);
     services.message(QStringLiteral("Done!"));

@@ -37,4 +37,9 @@ public:
     bool Disp = false;     // the side the next redraw shows: false first, true second
     bool Drandom = false;  // "Random" chosen for the timed display
     // Lastnum, the next slot of Shownlist to be written, lives with Shownlist in the store.
+
+    // The entry's two texts as they were when its card was last drawn, so that a list changed
+    // under the card (an entry removed or corrected) shows as a difference.
+    QString cardWord;
+    QString cardDefinition;
 };

@@ -7,7 +7,21 @@ ImportPreview::ImportPreview(const QString& fileName, const QList<QByteArray>& e
 }
 
 void ImportPreview::reread() {
-    reading_ = reader_(choices_);
+    ImportPreviewReading next = reader_(choices_);
+    if (!next.problem.isEmpty()) {
+        // A reading that fails tells nothing of the choices: the controls go on showing those
+        // in force, so that the choice that led there can be taken back.
+        next.kvtml = reading_.kvtml;
+        next.encoding = choices_.encoding.value_or(reading_.encoding);
+        next.separator = choices_.separator.value_or(reading_.separator);
+        next.separatorFromFile = !choices_.separator && reading_.separatorFromFile;
+        next.cardSeparator = choices_.cardSeparator.value_or(reading_.cardSeparator);
+        next.header = choices_.header.value_or(reading_.header);
+        next.columnNames = reading_.columnNames;
+        next.wordColumn = reading_.wordColumn;
+        next.definitionColumn = reading_.definitionColumn;
+    }
+    reading_ = std::move(next);
     emit changed();
 }
 

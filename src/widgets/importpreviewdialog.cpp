@@ -122,6 +122,8 @@ void ImportPreviewDialog::buildControls() {
     const auto addRow = [&](int row, const QString& text, QWidget* control) {
         auto* label = new QLabel(text, this);
         label->setBuddy(control);
+        // Read out by its label's words, without the mnemonic's ampersand and the colon.
+        control->setAccessibleName(QString(text).remove(u'&').remove(u':'));
         choices->addWidget(label, row, 0);
         choices->addWidget(control, row, 1);
     };

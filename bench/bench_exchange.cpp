@@ -1,0 +1,273 @@
+// Importing and exporting the largest list (32767 WordNet nouns and glosses), each beside its
+// floor, measured in the same run:
+// - importing the CSV and the KVTML file as an import reads them (the file read, the encoding,
+//   separator and header detected, the quotes, the texts cleaned) beside the plainest Qt code
+//   that gives the same rows: QFile, QStringDecoder and a loop that splits the CSV's records
+//   and fields, quotes and all; for KVTML, QFile and one bare QXmlStreamReader pass that takes
+//   the texts;
+// - exporting to TSV, CSV and KVTML beside the same file's text built the plainest way and
+//   turned into bytes by one QStringEncoder pass.
+// Each figure is the fastest of 15 runs, the runs of a floor and of its contender taking turns.
+
+#include "exchange/exporting.h"
+#include "exchange/importing.h"
+#include "wordnetlist.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kRounds = 15;
+
+struct Rows {
+    QStringList words, definitions;
+};
+
+// The fastest of kRounds runs of each, taking turns; before each run, untimed, clear(isFloor)
+// drops what that side's run before made, so that no run pays for freeing an earlier result.
+std::pair<double, double> fastestInTurns(const std::function<void()>& contender,
+                                         const std::function<void()>& floor,
+                                         const std::function<void(bool)>& clear) {
+    double best = 1e300, bestFloor = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const bool isFloor : {false, true}) {
+            clear(isFloor);
+            QElapsedTimer timer;
+            timer.start();
+            (isFloor ? floor : contender)();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            (isFloor ? bestFloor : best) = std::min(isFloor ? bestFloor : best, ms);
+        }
+    }
+    return {best, bestFloor};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// CSV records of two fields, RFC 4180 quotes and all, the header row skipped: the rows the
+// import gives for this file, without its detection, leniency or cleaning.
+Rows plainCsv(const QString& path) {
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(readAll(path));
+    Rows rows;
+    rows.words.reserve(32768);
+    rows.definitions.reserve(32768);
+    QStringList* column = &rows.words;
+    QString field;
+    bool header = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"') {
+            for (++i; i < text.size(); ++i) {
+                if (text[i] == u'"') {
+                    if (i + 1 < text.size() && text[i + 1] == u'"') {
+                        field += u'"';
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                field += text[i];
+            }
+            continue;
+        }
+        qsizetype stop = i;
+        while (stop < text.size() && text[stop] != u'"' && text[stop] != u',' &&
+               text[stop] != u'\r') {
+            ++stop;
+        }
+        field += QStringView(text).sliced(i, stop - i);
+        i = stop;
+        if (i >= text.size()) {
+            break;
+        }
+        if (text[i] == u'"') {
+            --i;
+            continue;
+        }
+        if (text[i] == u',') {
+            column->append(field);
+            field.clear();
+            column = &rows.definitions;
+        } else {  // CR LF
+            column->append(field);
+            field.clear();
+            column = &rows.words;
+            ++i;
+            if (header) {
+                rows = {};
+                header = false;
+            }
+        }
+    }
+    return rows;
+}
+
+Rows plainKvtml(const QString& path) {
+    Rows rows;
+    QXmlStreamReader xml(readAll(path));
+    bool word = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            (word ? rows.words : rows.definitions).append(xml.readElementText());
+            word = !word;
+        }
+    }
+    return rows;
+}
+
+// The same file built the plainest way, one text appended to, then one QStringEncoder pass:
+// the fields quoted as each format needs for these texts, KVTML's escaped by toHtmlEscaped.
+QByteArray plainExport(exchange::ExportFormat format, const exchange::ExportedList& list,
+                       const QDateTime& when) {
+    QString text;
+    text.reserve(8 * 1024 * 1024);
+    const auto csvField = [&text](const QString& field) {
+        if (field.contains(u',') || field.contains(u'"')) {
+            text += QChar(u'"') +
+                    QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                    QChar(u'"');
+        } else {
+            text += field;
+        }
+    };
+    switch (format) {
+        case exchange::ExportFormat::Tsv:
+            for (qsizetype i = 0; i < list.words.size(); ++i) {
+                text += list.words[i] + u'\t' + list.definitions[i] + u'\n';
+            }
+            break;
+        case exchange::ExportFormat::Csv:
+            text += QChar::ByteOrderMark;
+            csvField(list.wordName);
+            text += u',';
+            csvField(list.definitionName);
+            text += u"\r\n";
+            for (qsizetype i = 0; i < list.words.size(); ++i) {
+                csvField(list.words[i]);
+                text += u',';
+                csvField(list.definitions[i]);
+                text += u"\r\n";
+            }
+            break;
+        case exchange::ExportFormat::Kvtml:
+            text += QStringLiteral(
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC "
+                        "\"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml "
+                        "version=\"2.0\">\n <information>\n  <generator>Quillory "
+                        "1.8.0</generator>\n  <title>") +
+                    list.title.toHtmlEscaped() + QStringLiteral("</title>\n  <date>") +
+                    when.date().toString(Qt::ISODate) +
+                    QStringLiteral(
+                        "</date>\n </information>\n <identifiers>\n  <identifier id=\"0\">\n   "
+                        "<name>") +
+                    list.wordName.toHtmlEscaped() +
+                    QStringLiteral("</name>\n  </identifier>\n  <identifier id=\"1\">\n   <name>") +
+                    list.definitionName.toHtmlEscaped() +
+                    QStringLiteral("</name>\n  </identifier>\n </identifiers>\n <entries>\n");
+            for (qsizetype i = 0; i < list.words.size(); ++i) {
+                text += QStringLiteral("  <entry id=\"") + QString::number(i) +
+                        QStringLiteral("\">\n   <translation id=\"0\">\n    <text>") +
+                        list.words[i].toHtmlEscaped() +
+                        QStringLiteral(
+                            "</text>\n   </translation>\n   <translation id=\"1\">\n    <text>") +
+                        list.definitions[i].toHtmlEscaped() +
+                        QStringLiteral("</text>\n   </translation>\n  </entry>\n");
+            }
+            text += QStringLiteral(" </entries>\n</kvtml>\n");
+            break;
+    }
+    QStringEncoder encoder(QStringConverter::Utf8);
+    return encoder.encode(text);
+}
+
+void report(const char* what, double ms, double floorMs, double target) {
+    std::printf("%-30s %8.2f ms   floor %8.2f ms   %5.2fx   (target within %.1fx)\n", what, ms,
+                floorMs, ms / floorMs, target);
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const BenchList wordnet = loadWordnetList(exchange::kMostRows);
+    if (wordnet.words.size() < exchange::kMostRows) {
+        std::fprintf(stderr, "the WordNet list is missing (install wordnet-base)\n");
+        return 1;
+    }
+    QTemporaryDir folder(
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/bench-XXXXXX") : QString());
+    exchange::ExportedList list;
+    list.title = QStringLiteral("WordNet");
+    list.wordName = QStringLiteral("Noun");
+    list.definitionName = QStringLiteral("Gloss");
+    // As an import leaves them (a few glosses begin with a blank), so that every reading of the
+    // files gives the list itself.
+    for (qsizetype i = 0; i < wordnet.words.size(); ++i) {
+        list.words.append(wordnet.words[i].simplified());
+        list.definitions.append(wordnet.definitions[i].simplified());
+    }
+    const QDateTime when = QDateTime::currentDateTime();
+
+    const QString csvPath = folder.filePath(QStringLiteral("list.csv"));
+    const QString kvtmlPath = folder.filePath(QStringLiteral("list.kvtml"));
+    if (!write(csvPath, exchange::writeExport(exchange::ExportFormat::Csv, list, when).bytes) ||
+        !write(kvtmlPath, exchange::writeExport(exchange::ExportFormat::Kvtml, list, when).bytes)) {
+        std::fprintf(stderr, "cannot write the test files\n");
+        return 1;
+    }
+
+    for (const auto& [name, path, plain] : {std::tuple{"Import CSV", csvPath, &plainCsv},
+                                            std::tuple{"Import KVTML", kvtmlPath, &plainKvtml}}) {
+        exchange::ImportedTable table;
+        Rows floorRows;
+        const auto [ms, floorMs] = fastestInTurns(
+            [&, path = path] { table = exchange::readImport(readAll(path), path, {}); },
+            [&, path = path, plain = plain] { floorRows = plain(path); },
+            [&](bool isFloor) {
+                if (isFloor) {
+                    floorRows = {};
+                } else {
+                    table = {};
+                }
+            });
+        if (table.words != list.words || floorRows.words != list.words ||
+            table.definitions != list.definitions || floorRows.definitions != list.definitions) {
+            std::fprintf(stderr, "%s: the rows differ from the list\n", name);
+            return 1;
+        }
+        report(name, ms, floorMs, 1.5);
+    }
+
+    for (const auto& [name, format] : {std::pair{"Export TSV", exchange::ExportFormat::Tsv},
+                                       std::pair{"Export CSV", exchange::ExportFormat::Csv},
+                                       std::pair{"Export KVTML", exchange::ExportFormat::Kvtml}}) {
+        QByteArray bytes, floorBytes;
+        const auto [ms, floorMs] = fastestInTurns(
+            [&, format = format] { bytes = exchange::writeExport(format, list, when).bytes; },
+            [&, format = format] { floorBytes = plainExport(format, list, when); },
+            [&](bool isFloor) { (isFloor ? floorBytes : bytes).clear(); });
+        if (bytes != floorBytes) {
+            std::fprintf(stderr, "%s: the bytes differ from the floor's\n", name);
+            return 1;
+        }
+        report(name, ms, floorMs, 2.0);
+    }
+    return 0;
+}
