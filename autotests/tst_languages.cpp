@@ -7,6 +7,7 @@
 #include "language/typingcharacters.h"
 #include "store/liststore.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void namesCharacters();
     void countsAColumnOnceUntilItChanges();
     void followsTheColumnsAsked();
+    void keepsInStepWithAFreshCount();
     void findsTheLanguageOfAColumnName_data();
     void findsTheLanguageOfAColumnName();
 };
@@ -176,6 +178,57 @@ void TestLanguages::followsTheColumnsAsked() {
     QCOMPARE(joined(both.bar), u"ßöаилуц"_qs);
     QCOMPARE(joined(both.more), QString());
     QVERIFY(characters.forColumns(store, false, false).isEmpty());
+}
+
+void TestLanguages::keepsInStepWithAFreshCount() {
+    // Random edits as the commands make them (an entry retyped, the list grown or cut, a whole
+    // list taken), each followed by the kept count and a count from nothing, over seeded rounds.
+    const QString letters = u"aeé\u0301ëèsšßžЖжα \u00ad"_qs;
+    QRandomGenerator random(18);
+    const auto text = [&] {
+        QString made;
+        for (int n = int(random.bounded(5)); n > 0; --n) {
+            made += letters[random.bounded(int(letters.size()))];
+        }
+        return made;
+    };
+    ListStore store;
+    fill(store, {"a", "é"}, {"b", "ž"});
+    ListCharacters kept;
+    for (int round = 0; round < 3000; ++round) {
+        switch (random.bounded(6)) {
+            case 0:
+            case 1:
+            case 2:
+                if (store.Listsize > 0) {
+                    store.Wordlist.set(1 + int(random.bounded(store.Listsize)), text());
+                }
+                break;
+            case 3:
+                store.Listsize = int(random.bounded(40));
+                store.Wordlist.resizeKeeping(store.Listsize);
+                store.Deflist.resizeKeeping(store.Listsize);
+                break;
+            case 4: {
+                QStringList words, definitions;
+                for (int k = int(random.bounded(30)); k > 0; --k) {
+                    words << text();
+                    definitions << text();
+                }
+                fill(store, words, definitions);
+                break;
+            }
+            default:
+                // The count alone changes, as when the slots beyond it are left as they were.
+                store.Listsize = int(random.bounded(store.Wordlist.upperBound() + 1));
+                break;
+        }
+        QStringList words;
+        for (int k = 1; k <= store.Listsize; ++k) {
+            words << store.Wordlist[k];
+        }
+        QCOMPARE(kept.forColumns(store, true, false), charactersOf(words));
+    }
 }
 
 void TestLanguages::findsTheLanguageOfAColumnName_data() {

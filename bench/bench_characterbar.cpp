@@ -89,8 +89,11 @@ int main(int argc, char* argv[]) {
         list.words[k] = accented(list.words[k], k);
         list.definitions[k] = accented(list.definitions[k], k);
     }
+    // The store alone: the figures are the box's, no program runs.
     ListStore store;
-    loadInto(store, list);
+    store.Listsize = int(list.words.size());
+    store.Wordlist.assign(QStringList{QString()} + list.words);
+    store.Deflist.assign(QStringList{QString()} + list.definitions);
 
     // The bar's setting is turned off and on here, in settings of the benchmark's own.
     QStandardPaths::setTestModeEnabled(true);
@@ -99,7 +102,7 @@ int main(int argc, char* argv[]) {
     services.setLanguageSupport(&language);
 
     const QString shown = store.Wordlist[1];
-    double first = openBoxMs(services, shown);
+    const double first = openBoxMs(services, shown);
     double plainBest = 1e300, barBest = 1e300;
     for (int round = 0; round < rounds; ++round) {
         language.setBarShown(false);
@@ -107,10 +110,9 @@ int main(int argc, char* argv[]) {
         language.setBarShown(true);
         barBest = std::min(barBest, openBoxMs(services, shown));
     }
-    // The first box after a change of the list counts it again.
+    // The first box after one entry changed counts that entry again.
     store.Deflist.set(1, store.Deflist[1] + u'é');
     const double recount = openBoxMs(services, shown);
-    first = std::min(first, recount);
 
     const TypingCharacters& characters = language.charactersFor(ListColumns::Definitions);
     std::printf("%d entries, %d rounds, %d characters on the bar and %d in its grid\n",
@@ -119,7 +121,9 @@ int main(int argc, char* argv[]) {
     std::printf("%-44s %8.2f ms\n", "answer box without the bar", plainBest);
     std::printf("%-44s %8.2f ms   %.2fx (target 1.20x)\n", "answer box with the bar", barBest,
                 barBest / plainBest);
-    std::printf("%-44s %8.2f ms   %.2fx\n", "first box after the list changed", first,
+    std::printf("%-44s %8.2f ms   %.2fx\n", "the first box, counting the whole list", first,
                 first / plainBest);
+    std::printf("%-44s %8.2f ms   %.2fx\n", "the first box after one entry changed", recount,
+                recount / plainBest);
     return 0;
 }

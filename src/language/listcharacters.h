@@ -18,6 +18,7 @@ public:
         quint64 revision = 0;
         int listsize = 0;
         CharacterCounts counts;
+        QList<QString> texts;  // the slots as they were counted
     };
 
 private:

@@ -53,35 +53,39 @@ bool isTypingCharacter(char32_t c) {
     }
 }
 
-void CharacterCounts::add(const QString& text) {
+void CharacterCounts::add(const QString& text, int times) {
     // Nearly every text of a Latin list is plain ASCII: its letters are counted without composing
     // or decoding it.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c < u'\x80'; });
     if (ascii) {
-        latinLetters += std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
+        latinLetters += times * std::count_if(text.cbegin(), text.cend(), [](QChar c) {
+                            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+                        });
         return;
     }
     for (const char32_t c : composed(text).toUcs4()) {
         if (isPrintableAscii(c)) {
-            latinLetters += QChar::isLetter(c) ? 1 : 0;
+            latinLetters += QChar::isLetter(c) ? times : 0;
             continue;
         }
         if (!isTypingCharacter(c)) {
             continue;
         }
-        ++typeable[c];
+        if (auto found = typeable.find(c); found == typeable.end()) {
+            typeable.insert(c, times);
+        } else if ((*found += times) == 0) {
+            typeable.erase(found);
+        }
         if (QChar::isLetter(c)) {
             switch (QChar::script(c)) {
                 case QChar::Script_Latin:
-                    ++latinLetters;
+                    latinLetters += times;
                     break;
                 case QChar::Script_Greek:
-                    ++greekLetters;
+                    greekLetters += times;
                     break;
                 case QChar::Script_Cyrillic:
-                    ++cyrillicLetters;
+                    cyrillicLetters += times;
                     break;
                 default:
                     break;

@@ -15,7 +15,8 @@ struct CharacterCounts {
     qsizetype greekLetters = 0;
     qsizetype cyrillicLetters = 0;
 
-    void add(const QString& text);
+    // Counts the text's characters in, or out again with times -1 (a text counted in before).
+    void add(const QString& text, int times = 1);
     void add(const CharacterCounts& other);
 };
 
