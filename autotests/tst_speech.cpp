@@ -322,8 +322,9 @@ void TestSpeech::realSpeakerThroughQtsPluginLoading() {
                 QStringLiteral("fr_FR-two"));
     QTRY_COMPARE(speaker.availability(), Speaker::Availability::Working);
     QCOMPARE(speaker.engineName(), QStringLiteral("quillorytest"));
-    QCOMPARE(speaker.voices(QLocale(QLocale::Czech, QLocale::Czechia)),
-             (QStringList{"cs_CZ-one", "cs_CZ-two"}));
+    // The voices of a locale are asked for when first wanted.
+    QTRY_COMPARE(speaker.voices(QLocale(QLocale::Czech, QLocale::Czechia)),
+                 (QStringList{"cs_CZ-one", "cs_CZ-two"}));
     speaker.say(u"řeka"_qs, QLocale(QLocale::Czech, QLocale::Czechia));
     // An unsupported locale leaves the engine's last one; the word is still said.
     speaker.say("Haus", QLocale(QLocale::German));
@@ -354,6 +355,12 @@ void TestSpeech::realSpeakerWithNoEngineAtAll() {
 }
 
 void TestSpeech::speechDispatcherMakesSound() {
+#if defined(__SANITIZE_ADDRESS__)
+    // libspeechd reads speech-dispatcher's list of voices with strstr over the rest of the
+    // list, once a voice: under the sanitizer's checked strstr the engine takes many minutes to
+    // start. The sanitizer build runs every other test of speech.
+    QSKIP("speech-dispatcher's library is too slow to start under AddressSanitizer");
+#endif
     const bool installed =
         QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")) &&
         !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty() &&
@@ -422,9 +429,10 @@ void TestSpeech::speechDispatcherMakesSound() {
         // and it speaks what follows all the same.
         speaker->say(QStringLiteral("bawo"), QLocale(QLocale::Yoruba));
         QVERIFY(openFlash());
-        QTRY_COMPARE_WITH_TIMEOUT(speaker->availability(), Speaker::Availability::Working, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(speaker->availability(), Speaker::Availability::Working, 30000);
         QCOMPARE(speaker->engineName(), QStringLiteral("speechd"));
-        QVERIFY(!speaker->voices(QLocale(QLocale::French, QLocale::France)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !speaker->voices(QLocale(QLocale::French, QLocale::France)).isEmpty(), 30000);
         // The card's word, by the key H.
         const qint64 beforeCard = soundSize();
         QTest::keyClick(flash_.get(), Qt::Key_H);

@@ -178,7 +178,9 @@ void CharacterBar::insert(char32_t c, bool capital) {
 }
 
 bool CharacterBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field_ && event->type() == QEvent::KeyPress && !isHidden()) {
+    // The event's kind first: a field that is being destroyed still sends events, and is no
+    // longer a QLineEdit to compare as one.
+    if (event->type() == QEvent::KeyPress && watched == field_.data() && !isHidden()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int index = shortcutIndex(key->key());
         if ((key->modifiers() & Qt::ControlModifier) && index >= 0 &&

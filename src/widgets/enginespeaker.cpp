@@ -42,22 +42,14 @@ public:
             if (tts->engine() != name || tts->state() == QTextToSpeech::Error) {
                 continue;
             }
-            QHash<QLocale, QStringList> voices;
-            const QLocale original = tts->locale();
-            for (const QLocale& locale : tts->availableLocales()) {
-                tts->setLocale(locale);
-                QStringList names;
-                for (const QVoice& voice : tts->availableVoices()) {
-                    names << voice.name();
-                }
-                voices.insert(locale, names);
-            }
-            tts->setLocale(original);
+            // The voices are asked for one locale at a time, when a list of them is shown:
+            // speech-dispatcher has a hundred locales and hundreds of voices for some.
+            const QList<QLocale> locales = tts->availableLocales();
             tts_ = std::move(tts);
             timeout_ = new QTimer(this);
             timeout_->setSingleShot(true);
             connect(timeout_, &QTimer::timeout, tts_.get(), [this] { tts_->stop(); });
-            emit started(name, voices);
+            emit started(name, locales);
             return;
         }
         emit failed(kWhatToInstall);
@@ -87,6 +79,20 @@ public:
         timeout_->start(kLongestWordMs + kMsPerCharacter * int(spoken.size()));
     }
 
+    void listVoices(const QLocale& locale) {
+        if (!tts_) {
+            return;
+        }
+        const QLocale before = tts_->locale();
+        tts_->setLocale(locale);
+        QStringList names;
+        for (const QVoice& voice : tts_->availableVoices()) {
+            names << voice.name();
+        }
+        tts_->setLocale(before);
+        emit voicesListed(locale, names);
+    }
+
     void stop() {
         if (tts_) {
             timeout_->stop();
@@ -101,7 +107,8 @@ public:
     }
 
 signals:
-    void started(const QString& engine, const QHash<QLocale, QStringList>& voices);
+    void started(const QString& engine, const QList<QLocale>& locales);
+    void voicesListed(const QLocale& locale, const QStringList& voices);
     void failed(const QString& reason);
 
 private:
@@ -120,12 +127,12 @@ EngineSpeaker::~EngineSpeaker() {
     }
     QMetaObject::invokeMethod(worker_, &SpeechWorker::finish, Qt::QueuedConnection);
     worker_->deleteLater();
-    thread_.quit();
-    // An engine that is still starting has a few seconds to finish; one that hangs is not waited
-    // for, the program is ending.
-    if (!thread_.wait(QDeadlineTimer(4000))) {
-        thread_.terminate();
-        thread_.wait();
+    thread_->quit();
+    // An engine that is still starting has a few seconds to finish. One that is stuck inside
+    // speech-dispatcher's library cannot be stopped from outside: its thread and worker are left
+    // to the end of the process rather than waited for, which would keep the program from ending.
+    if (thread_->wait(QDeadlineTimer(4000))) {
+        delete thread_;
     }
 }
 
@@ -135,11 +142,17 @@ void EngineSpeaker::prepare() {
     }
     availability_ = Availability::Starting;
     worker_ = new SpeechWorker(engines_);
-    worker_->moveToThread(&thread_);
+    thread_ = new QThread;
+    worker_->moveToThread(thread_);
     connect(worker_, &SpeechWorker::started, this, &EngineSpeaker::started);
     connect(worker_, &SpeechWorker::failed, this, &EngineSpeaker::failed);
-    thread_.setObjectName(QStringLiteral("speech"));
-    thread_.start(QThread::LowPriority);
+    connect(worker_, &SpeechWorker::voicesListed, this,
+            [this](const QLocale& locale, const QStringList& voices) {
+                voicesByLocale_.insert(locale, voices);
+                emit voicesChanged();
+            });
+    thread_->setObjectName(QStringLiteral("speech"));
+    thread_->start(QThread::LowPriority);
     QMetaObject::invokeMethod(worker_, &SpeechWorker::start, Qt::QueuedConnection);
     emit availabilityChanged();
 }
@@ -160,9 +173,21 @@ void EngineSpeaker::stop() {
     }
 }
 
-void EngineSpeaker::started(const QString& engine, const QHash<QLocale, QStringList>& voices) {
+QStringList EngineSpeaker::voices(const QLocale& locale) const {
+    if (const auto known = voicesByLocale_.constFind(locale); known != voicesByLocale_.cend()) {
+        return *known;
+    }
+    if (availability_ == Availability::Working && !voicesAsked_.contains(locale)) {
+        voicesAsked_.insert(locale);
+        QMetaObject::invokeMethod(worker_,
+                                  [worker = worker_, locale] { worker->listVoices(locale); });
+    }
+    return {};
+}
+
+void EngineSpeaker::started(const QString& engine, const QList<QLocale>& locales) {
     engineName_ = engine;
-    voicesByLocale_ = voices;
+    locales_ = locales;
     availability_ = Availability::Working;
     emit availabilityChanged();
 }

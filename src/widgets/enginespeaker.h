@@ -3,6 +3,7 @@
 #include "speaker.h"
 
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
 class SpeechWorker;
@@ -27,23 +28,23 @@ public:
     void prepare() override;
     void say(const QString& text, const QLocale& locale, const QString& voice = {}) override;
     void stop() override;
-    QList<QLocale> locales() const override { return voicesByLocale_.keys(); }
-    QStringList voices(const QLocale& locale) const override {
-        return voicesByLocale_.value(locale);
-    }
+    QList<QLocale> locales() const override { return locales_; }
+    QStringList voices(const QLocale& locale) const override;
 
     // The engine that works, once one does.
     QString engineName() const { return engineName_; }
 
 private:
-    void started(const QString& engine, const QHash<QLocale, QStringList>& voices);
+    void started(const QString& engine, const QList<QLocale>& locales);
     void failed(const QString& reason);
 
     QStringList engines_;
     Availability availability_ = Availability::NotStarted;
     QString missingReason_;
     QString engineName_;
+    QList<QLocale> locales_;
     QHash<QLocale, QStringList> voicesByLocale_;
-    QThread thread_;
+    mutable QSet<QLocale> voicesAsked_;
+    QThread* thread_ = nullptr;  // made with the worker; see the destructor
     SpeechWorker* worker_ = nullptr;
 };

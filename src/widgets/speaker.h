@@ -25,10 +25,12 @@ public:
     virtual void say(const QString& text, const QLocale& locale, const QString& voice = {}) = 0;
     virtual void stop() = 0;
 
-    // What the engine offers, once it works.
+    // What the engine offers, once it works. The voices of a locale may take a while: asked for
+    // the first time they can be none yet, and voicesChanged says when they are known.
     virtual QList<QLocale> locales() const = 0;
     virtual QStringList voices(const QLocale& locale) const = 0;
 
 signals:
     void availabilityChanged();
+    void voicesChanged();
 };

@@ -88,6 +88,11 @@ VoicesDialog::VoicesDialog(LanguageSupport& language, const QStringList& columnN
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(this, &QDialog::finished, &language_.speaker(), &Speaker::stop);
+    connect(&language_.speaker(), &Speaker::voicesChanged, this, [this] {
+        for (const Column& column : columns_) {
+            fillVoices(column);
+        }
+    });
     // An engine that was still starting as the dialog opened offers its own languages and
     // voices once it works.
     connect(&language_.speaker(), &Speaker::availabilityChanged, this, [this] {
@@ -132,9 +137,12 @@ std::optional<QLocale> VoicesDialog::chosenLocale(const Column& column) const {
 }
 
 void VoicesDialog::fillVoices(const Column& column) {
+    // The voice shown stays chosen as the list fills, else the one kept for the column.
+    const QString shown = column.voices->currentData().toString();
+    const QString chosen = shown.isEmpty() ? language_.voiceOf(column.name) : shown;
+    const QSignalBlocker quiet(column.voices);
     column.voices->clear();
     column.voices->addItem(QStringLiteral("Default voice"), QString());
-    const QString chosen = language_.voiceOf(column.name);
     const std::optional<QLocale> locale = chosenLocale(column);
     if (!locale) {
         return;
