@@ -122,7 +122,11 @@ void addViewMenu(MainWindow& window, Program& program, LanguageSupport& language
     }
     QObject::connect(&language.speaker(), &Speaker::availabilityChanged, hear, updateHear);
     QObject::connect(hear, &QAction::triggered, &window, [display, &program, &language] {
-        const QString text = display->textCursor().selectedText().trimmed();
+        // A selection over several lines has paragraph separators between them.
+        const QString text = display->textCursor()
+                                 .selectedText()
+                                 .replace(QChar::ParagraphSeparator, u'\n')
+                                 .trimmed();
         if (!text.isEmpty()) {
             language.hear(text, selectedColumn(*display, program.store));
         }
