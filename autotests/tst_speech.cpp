@@ -330,10 +330,15 @@ void TestSpeech::realSpeakerThroughQtsPluginLoading() {
     speaker.say("Haus", QLocale(QLocale::German));
     // A side of a page is spoken from its start, not read out for minutes.
     speaker.say(QString(5000, u'a'), QLocale(QLocale::Czech, QLocale::Czechia));
-    QTRY_COMPARE(
-        recordedLines(record),
-        (QStringList{u"fr_FR|fr_FR-two|école"_qs, u"cs_CZ|cs_CZ-one|řeka"_qs,
-                     u"cs_CZ|cs_CZ-one|Haus"_qs, u"cs_CZ|cs_CZ-one|"_qs + QString(2000, u'a')}));
+    QTRY_COMPARE(recordedLines(record),
+                 (QStringList{"stop", u"fr_FR|fr_FR-two|école"_qs, "stop",
+                              u"cs_CZ|cs_CZ-one|řeka"_qs, "stop", u"cs_CZ|cs_CZ-one|Haus"_qs,
+                              "stop", u"cs_CZ|cs_CZ-one|"_qs + QString(2000, u'a')}));
+    // Each word stops the one before, which an engine without audio would report as speaking
+    // for ever; a stop asked for stops.
+    speaker.stop();
+    QTRY_COMPARE(recordedLines(record).size(), 9);
+    QCOMPARE(recordedLines(record).constLast(), QStringLiteral("stop"));
 }
 
 void TestSpeech::realSpeakerWithNoEngineAtAll() {

@@ -1,6 +1,6 @@
 // A text-to-speech engine plugin of the tests' own, "quillorytest": it speaks nothing and appends
 // each word it is given, with the locale and voice set at that moment, to the file named by
-// QUILLORY_SPEECH_RECORD, one line each: "LOCALE|VOICE|TEXT".
+// QUILLORY_SPEECH_RECORD, one line each: "LOCALE|VOICE|TEXT", and each stop as "stop".
 
 #include <QFile>
 #include <QTextToSpeechEngine>
@@ -26,12 +26,9 @@ public:
     QList<QLocale> availableLocales() const override { return voices_.keys(); }
     QList<QVoice> availableVoices() const override { return voices_.value(locale_); }
     void say(const QString& text) override {
-        QFile record(qEnvironmentVariable("QUILLORY_SPEECH_RECORD"));
-        if (record.open(QIODevice::Append)) {
-            record.write((locale_.name() + u'|' + voice_.name() + u'|' + text + u'\n').toUtf8());
-        }
+        record(locale_.name() + u'|' + voice_.name() + u'|' + text);
     }
-    void stop(QTextToSpeech::BoundaryHint) override {}
+    void stop(QTextToSpeech::BoundaryHint) override { record(QStringLiteral("stop")); }
     void pause(QTextToSpeech::BoundaryHint) override {}
     void resume() override {}
     double rate() const override { return 0; }
@@ -61,6 +58,13 @@ public:
     QString errorString() const override { return {}; }
 
 private:
+    static void record(const QString& line) {
+        QFile file(qEnvironmentVariable("QUILLORY_SPEECH_RECORD"));
+        if (file.open(QIODevice::Append)) {
+            file.write((line + u'\n').toUtf8());
+        }
+    }
+
     QHash<QLocale, QList<QVoice>> voices_;
     QLocale locale_{QLocale::English, QLocale::UnitedStates};
     QVoice voice_;
