@@ -61,6 +61,7 @@ private slots:
     void importedKvtmlSpeaksItsLocales();
     void withoutAnEngineHearIsDisabled();
     void realSpeakerThroughQtsPluginLoading();
+    void aWordIsStoppedAfterItsTime();
     void realSpeakerWithNoEngineAtAll();
     void speechDispatcherMakesSound();
 
@@ -339,6 +340,17 @@ void TestSpeech::realSpeakerThroughQtsPluginLoading() {
     speaker.stop();
     QTRY_COMPARE(recordedLines(record).size(), 9);
     QCOMPARE(recordedLines(record).constLast(), QStringLiteral("stop"));
+}
+
+void TestSpeech::aWordIsStoppedAfterItsTime() {
+    // An engine without audio output says it is speaking for ever: the word is stopped after
+    // its time (here 200 ms and 10 ms a character), with no stop asked for.
+    QTemporaryDir dir;
+    const QString record = dir.filePath("said.txt");
+    qputenv("QUILLORY_SPEECH_RECORD", record.toUtf8());
+    EngineSpeaker speaker({QStringLiteral("quillorytest")}, {200, 10});
+    speaker.say("pes", QLocale(QLocale::Czech, QLocale::Czechia));
+    QTRY_COMPARE(recordedLines(record), (QStringList{"stop", u"cs_CZ|cs_CZ-one|pes"_qs, "stop"}));
 }
 
 void TestSpeech::realSpeakerWithNoEngineAtAll() {

@@ -12,10 +12,8 @@ const QString kWhatToInstall = QStringLiteral(
     "No speech engine works here. To hear words, install "
     "qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.");
 
-// Without an audio output speech-dispatcher reports Speaking for ever: a word is given this
-// long, and a little more for each of its characters, then stopped.
-constexpr int kLongestWordMs = 8000;
-constexpr int kMsPerCharacter = 150;
+// Without an audio output speech-dispatcher reports Speaking for ever: a word is given
+// WordTime::base, and WordTime::perCharacter more for each of its characters, then stopped.
 // A side of a card can hold a page of text: what is spoken is its start.
 constexpr qsizetype kLongestSpoken = 2000;
 
@@ -25,7 +23,8 @@ constexpr qsizetype kLongestSpoken = 2000;
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
-    explicit SpeechWorker(QStringList engines) : engines_(std::move(engines)) {}
+    SpeechWorker(QStringList engines, WordTime wordTime)
+        : engines_(std::move(engines)), wordTime_(wordTime) {}
 
     void start() {
         // Tried once: a machine without an engine does not get one while the program runs.
@@ -76,7 +75,7 @@ public:
         }
         const QString spoken = text.left(kLongestSpoken);
         tts_->say(spoken);
-        timeout_->start(kLongestWordMs + kMsPerCharacter * int(spoken.size()));
+        timeout_->start(wordTime_.base + wordTime_.perCharacter * int(spoken.size()));
     }
 
     void listVoices(const QLocale& locale) {
@@ -115,11 +114,12 @@ private:
     QStringList engines_;
     std::unique_ptr<QTextToSpeech> tts_;
     QTimer* timeout_ = nullptr;
+    WordTime wordTime_;
     bool tried_ = false;
 };
 
-EngineSpeaker::EngineSpeaker(QStringList engines, QObject* parent)
-    : Speaker(parent), engines_(std::move(engines)) {}
+EngineSpeaker::EngineSpeaker(QStringList engines, WordTime wordTime, QObject* parent)
+    : Speaker(parent), engines_(std::move(engines)), wordTime_(wordTime) {}
 
 EngineSpeaker::~EngineSpeaker() {
     if (!worker_) {
@@ -141,7 +141,7 @@ void EngineSpeaker::prepare() {
         return;
     }
     availability_ = Availability::Starting;
-    worker_ = new SpeechWorker(engines_);
+    worker_ = new SpeechWorker(engines_, wordTime_);
     thread_ = new QThread;
     worker_->moveToThread(thread_);
     connect(worker_, &SpeechWorker::started, this, &EngineSpeaker::started);

@@ -8,6 +8,13 @@
 
 class SpeechWorker;
 
+// How long a word may take before it is stopped, in milliseconds: an engine without an audio
+// output never says it has finished.
+struct WordTime {
+    int base = 8000;
+    int perCharacter = 150;
+};
+
 // The Speaker of the real program, on Qt TextToSpeech. The engine lives in a thread of its own:
 // creating it talks to speech-dispatcher, which takes seconds, and a stuck engine never holds
 // up a window. The engines are asked for by name, in order (their order in Qt's list changes
@@ -20,7 +27,8 @@ public:
         return {QStringLiteral("speechd"), QStringLiteral("flite")};
     }
 
-    explicit EngineSpeaker(QStringList engines = defaultEngines(), QObject* parent = nullptr);
+    explicit EngineSpeaker(QStringList engines = defaultEngines(), WordTime wordTime = {},
+                           QObject* parent = nullptr);
     ~EngineSpeaker() override;
 
     Availability availability() const override { return availability_; }
@@ -39,6 +47,7 @@ private:
     void failed(const QString& reason);
 
     QStringList engines_;
+    WordTime wordTime_;
     Availability availability_ = Availability::NotStarted;
     QString missingReason_;
     QString engineName_;
