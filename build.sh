@@ -30,6 +30,8 @@ fuzz)
 esac
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+          # asked for by Qt's Gui package when it is configured ("Could NOT find XKB")
+          libxkbcommon-dev
           fonts-dejavu-core wordnet-base
           # Unicode character names for the character bar
           libicu-dev

@@ -4,7 +4,9 @@
 
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
+#include "exchange/conversion.h"
 #include "exchange/importing.h"
+#include "failingfilesystem.h"
 #include "filefixtures.h"
 #include "importedtable.h"
 
@@ -44,6 +46,7 @@ private slots:
     void forceReplaces();
     void warningsOneALine();
     void anInputNameThatIsNotUtf8();
+    void eachFailingStepLeavesTheOutput();
 
 private:
     // The program run in the fixture's folder, by a shell when the arguments need raw bytes.
@@ -268,6 +271,37 @@ void TestConvert::anInputNameThatIsNotUtf8() {
     const exchange::ImportedTable back =
         exchange::readImport(*contentOf(path("out.csv")), QStringLiteral("out.csv"), {});
     QCOMPARE(rowsOf(back), QStringList({"Hund\tdog", "Katze\tcat"}));
+}
+
+// The conversion itself on a file system whose every step fails in turn, the read of INPUT and
+// each step of the write: a failure says so, and OUTPUT keeps its former content; only a
+// failure of the very last step, the folder's sync, comes after the new file took its place.
+void TestConvert::eachFailingStepLeavesTheOutput() {
+    exchange::ConversionRequest request;
+    request.input = path("in.tsv");
+    request.output = path("list.qlf");
+    request.force = true;
+    const QList<exchange::OutputKind> kinds = exchange::standardOutputKinds({});
+    FailingFileSystem counting;
+    QVERIFY(exchange::convert(request, kinds, counting).failure.isEmpty());
+    const int steps = int(counting.performed.size());
+    QVERIFY2(steps >= 5, qPrintable(counting.performed.join(u", ")));
+    put(path("list.qlf"), kList);
+
+    for (int step = 1; step <= steps; ++step) {
+        FailingFileSystem failing;
+        failing.failAt = step;
+        const exchange::ConversionOutcome outcome = exchange::convert(request, kinds, failing);
+        const QString operation = failing.performed.value(step - 1);
+        QVERIFY2(!outcome.failure.isEmpty(), qPrintable(operation));
+        QVERIFY2(outcome.failure.contains(*FailingFileSystem::injected()), qPrintable(operation));
+        if (!operation.startsWith(u"sync folder")) {
+            QVERIFY2(outcome.failure.endsWith(u".") && !outcome.failure.contains(u"was written"),
+                     qPrintable(outcome.failure));
+            QCOMPARE(contentOf(path("list.qlf")), std::optional<QByteArray>(kList));
+        }
+        put(path("list.qlf"), kList);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConvert)

@@ -63,12 +63,12 @@ void TestExporting::bytesOfEachFormat_data() {
         << ExportFormat::Tsv
         << QByteArray(
                "Hund\tdog, a pet\n\"\"\"Maus\"\"\"\t\"mouse\twith a tab\"\nB\xC3\xA4r\tbear\n");
-    QTest::newRow("CSV: a mark, CR LF, commas, RFC 4180 quotes, a header row")
+    QTest::newRow("CSV: a mark, CR LF, commas, RFC 4180 quotes (a tab too), a header row")
         << ExportFormat::Csv
         << QByteArray(
                "\xEF\xBB\xBF"
                "Deutsch,\"English, US\"\r\nHund,\"dog, a pet\"\r\n"
-               "\"\"\"Maus\"\"\",mouse\twith a tab\r\nB\xC3\xA4r,bear\r\n");
+               "\"\"\"Maus\"\"\",\"mouse\twith a tab\"\r\nB\xC3\xA4r,bear\r\n");
     QTest::newRow("KVTML 2") << ExportFormat::Kvtml
                              << QByteArray(
                                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -230,6 +230,16 @@ void TestExporting::roundTrip_data() {
         QTest::addRow("%s, every definition empty", qPrintable(formatName(format)))
             << format << QStringList{"Hund", "Katze"} << QStringList{"", ""}
             << QStringList{"Deutsch", "English"};
+        // Found by the fuzzer: a TSV's empty word column was skipped, its definitions taken for
+        // words.
+        QTest::addRow("%s, every word empty", qPrintable(formatName(format)))
+            << format << QStringList{"", ""} << QStringList{"dog", "cat"}
+            << QStringList{"Deutsch", "English"};
+        // Found by the fuzzer: a CSV with a semicolon in every row split as well at semicolons,
+        // which come first on a tie.
+        QTest::addRow("%s, a semicolon in every row", qPrintable(formatName(format)))
+            << format << QStringList{"le chat; the cat"} << QStringList{"die Katze"}
+            << QStringList{"fr;en", "de"};
         QTest::addRow("%s, one entry", qPrintable(formatName(format)))
             << format << QStringList{"Hund"} << QStringList{"dog"}
             << QStringList{"Vocabulary", "Definitions"};

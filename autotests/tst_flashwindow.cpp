@@ -10,6 +10,7 @@
 #include "widgets/timerbinding.h"
 #include "widgets/twips.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +31,8 @@ private slots:
     void aTimerStartedByATickCountsFromWhenThatTickWasDue();
     void theDisplayTurnsWhileAMainWindowBoxWaits();
     void theProgramsWindowIsBuiltWhenFirstOpened();
+    void aWordWiderThanTheCardBreaksInsideIt();
+    void theSecondsLabelsShowOneSize();
 
 private:
     // Opens the window as a user does: the Select menu, then its Flash Cards item.
@@ -78,6 +81,23 @@ bool TestFlashWindow::openFromTheMenu() {
     QAction* item = select->actions().first();
     QTest::mouseClick(select, Qt::LeftButton, {}, select->actionGeometry(item).center());
     return QTest::qWaitForWindowExposed(flash_.get());
+}
+
+// How many lines of text a label paints: the bands of rows with ink, apart from one another.
+int paintedLines(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            ink = image.pixel(x, y) != background;
+        }
+        lines += ink && !inLine ? 1 : 0;
+        inLine = ink;
+    }
+    return lines;
 }
 
 QStringList TestFlashWindow::clickThroughMessages(const ControlModel* command, int boxes) {
@@ -254,6 +274,45 @@ void TestFlashWindow::theProgramsWindowIsBuiltWhenFirstOpened() {
     program.click(program.main.mnuflash);
     QCOMPARE(onDemand.window(), window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+// A word wider than the card is broken inside, onto the next line, not cut at the card's edge;
+// the card keeps its font size.
+void TestFlashWindow::aWordWiderThanTheCardBreaksInsideIt() {
+    flash_.reset();
+    shown_.close();
+    const QString word =
+        QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaenswitwe").repeated(3);
+    QVERIFY(shown_.open({{word, "a widow"}, {"kurz", "short"}}));
+    flash_ = makeFlashCardWindow(shown_.program());
+    QVERIFY(openFromTheMenu());
+    const FlashFormModel& flash = shown_.program().flash;
+    auto* card = qobject_cast<QLabel*>(widget(flash.lbldisplay));
+    QVERIFY(card);
+    QCOMPARE(card->text(), word);
+    QCOMPARE(card->font().pointSize(), flash.lbldisplay->fontSize());
+    // Enough lines for the whole word: a cut one shows in a single line.
+    const int advance = card->fontMetrics().horizontalAdvance(word);
+    QVERIFY(advance > card->width());
+    const int lines = paintedLines(card);
+    QVERIFY2(lines >= (advance + card->width() - 1) / card->width(),
+             qPrintable(QString::number(lines)));
+    QVERIFY(card->heightForWidth(card->width()) > card->fontMetrics().height());
+}
+
+// The two seconds labels side by side: the one that must be shown smaller to fit takes the
+// other with it, and both captions fit.
+void TestFlashWindow::theSecondsLabelsShowOneSize() {
+    QVERIFY(openFromTheMenu());
+    const FlashFormModel& flash = shown_.program().flash;
+    auto* first = qobject_cast<QLabel*>(widget(flash.Label1));
+    auto* second = qobject_cast<QLabel*>(widget(flash.Label2));
+    QVERIFY(first && second);
+    QCOMPARE(first->font().pointSizeF(), second->font().pointSizeF());
+    for (QLabel* label : {first, second}) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestFlashWindow)

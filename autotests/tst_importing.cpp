@@ -39,6 +39,9 @@ private slots:
     void largestList();
     void controlCharactersAreDropped();
     void loneSurrogatesAreReplaced();
+    void theExtensionDecidesTheReader();
+    void excelSeparatorLines_data();
+    void excelSeparatorLines();
     void listFilesAreKnown_data();
     void listFilesAreKnown();
 };
@@ -295,7 +298,8 @@ void TestImporting::refusals_data() {
     QTest::newRow("only a byte-order mark")
         << QByteArray("\xEF\xBB\xBF") << "The file holds no text.";
     QTest::newRow("only blank lines") << QByteArray(" \r\n\t\n") << "The file holds no text.";
-    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
+    static constexpr char kPicture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    QTest::newRow("a picture") << QByteArray(kPicture, sizeof kPicture - 1)
                                << "The file is not text: it cannot be a list.";
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) {
@@ -314,7 +318,8 @@ void TestImporting::refusals_data() {
 void TestImporting::refusals() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("list.txt"), {});
+    // No extension: the content says whether it is KVTML.
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("list"), {});
     QCOMPARE(table.problem, problem);
     QVERIFY(table.words.isEmpty());
 }
@@ -335,11 +340,11 @@ void TestImporting::largestList() {
 }
 
 // Found by the fuzzer: a control character stayed in a text, and the export of that text then
-// read as binary.
+// read as binary; a byte-order mark inside a text was taken for the file's when it came first.
 void TestImporting::controlCharactersAreDropped() {
     const ImportedTable table =
         exchange::readImport(QByteArray("a\x01"
-                                        "b\tc\x1A\nd\x7F \x1F e\tf\n") +
+                                        "b\tc\x1A\nd\x7F \x1F e\tf\xEF\xBB\xBF\n") +
                                  QByteArray("a plain row\tand its definition\n").repeated(3),
                              QStringLiteral("x.txt"), {});
     QCOMPARE(table.problem, QString());
@@ -358,6 +363,47 @@ void TestImporting::loneSurrogatesAreReplaced() {
     const ImportedTable table = exchange::readImport(utf16, QStringLiteral("x.txt"), {});
     QCOMPARE(table.problem, QString());
     QCOMPARE(rowsOf(table), QStringList({QStringLiteral("half\uFFFD pair\tx\uFFFD")}));
+}
+
+// Found by the fuzzer: a TSV whose first text began with "<kvtml" was read as KVTML.
+void TestImporting::theExtensionDecidesTheReader() {
+    const QByteArray bytes = "<kvtml version=\"2.0\">\tan XML tag\nplain\ttext\n";
+    ImportedTable table = exchange::readImport(bytes, QStringLiteral("tags.tsv"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(rowsOf(table).first(), QStringLiteral("<kvtml version=\"2.0\">\tan XML tag"));
+    table = exchange::readImport(bytes, QStringLiteral("tags"), {});
+    QVERIFY(table.kvtml);
+    QVERIFY(!table.problem.isEmpty());
+}
+
+// Excel's sep= line, and rows that only begin like it (found by the fuzzer: an exported first
+// row "sep=| ..." whose definition ended in a quote was taken for one).
+void TestImporting::excelSeparatorLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("bare") << QByteArray("sep=;\na;b\n") << ";"
+                          << "a\tb";
+    QTest::newRow("quoted") << QByteArray("\"sep=|\"\r\na|b\r\n") << "|"
+                            << "a\tb";
+    QTest::newRow("a quoted sep= row with an empty definition")
+        << QByteArray("\"sep=|\"\t\nb\tc\n") << "\t"
+        << "sep=|\t";
+    QTest::newRow("a row beginning with sep=")
+        << QByteArray("\"sep=| is not\"\tits \"definition\"\nb\tc\n") << "\t"
+        << "sep=| is not\tits \"definition\"";
+    QTest::newRow("more than one character") << QByteArray("sep=ab\tx\nb\tc\n") << "\t"
+                                             << "sep=ab\tx";
+}
+
+void TestImporting::excelSeparatorLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QFETCH(QString, firstRow);
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("x.csv"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.separator, separator);
+    QCOMPARE(rowsOf(table).value(0), firstRow);
 }
 
 void TestImporting::listFilesAreKnown_data() {

@@ -84,6 +84,7 @@ private slots:
     void declaredUtf8ButNotIsReadAsWindows1252();
     void otherDeclaredEncodings();
     void noDocumentTypeIsFetched();
+    void manyLanguages();
     void kdeVocabularyFiles();
 };
 
@@ -197,6 +198,28 @@ void TestKvtml::noDocumentTypeIsFetched() {
     QVERIFY(timer.elapsed() < 5000);
     QVERIFY2(!table.problem.isEmpty() || table.words.value(0).size() < 1'000'000,
              qPrintable(table.problem));
+}
+
+// A file that declares 20000 languages and gives each entry a text in the last: each entry once
+// held a slot for every language before it (3 GB here), and each translation searched them all.
+void TestKvtml::manyLanguages() {
+    constexpr int kCount = 20000;
+    QByteArray bytes = kHead + "<identifiers>";
+    for (int i = 0; i < kCount; ++i) {
+        bytes += "<identifier id=\"" + QByteArray::number(i) + "\"/>";
+    }
+    bytes += "</identifiers><entries>";
+    const QByteArray last = QByteArray::number(kCount - 1);
+    for (int i = 0; i < kCount; ++i) {
+        bytes += "<entry><translation id=\"" + last + "\"><text>w" + QByteArray::number(i) +
+                 "</text></translation></entry>";
+    }
+    bytes += "</entries></kvtml>";
+    const ImportedTable table = exchange::readImport(bytes, QStringLiteral("x.kvtml"), {});
+    QCOMPARE(table.problem, QString());
+    QCOMPARE(table.words.size(), kCount);
+    QCOMPARE(table.words.back(), QStringLiteral("w19999"));
+    QCOMPARE(table.columnNames, QStringList({"Column 1"}));
 }
 
 // Debian's kdeedu-kvtml-data: 366 files in 36 languages, KVTML 1 and 2, most of one language

@@ -1,7 +1,10 @@
 // The largest list a file may hold, 32767 entries of 300 characters each, through every command
 // that walks the whole list: loaded, shown, searched, tested over all of it, corrected with the
 // proposed texts, cut by a removal and saved; the file read back holds the list as it stands.
+// And a list of 32767 entries of a usual length (about 3 MB) loaded in a process whose address
+// space is limited to 500 MB, as a user's limit or a small machine's would be.
 
+#include "childprocess.h"
 #include "commands/commands.h"
 #include "disk/listfile.h"
 #include "disk/textencoding.h"
@@ -9,18 +12,54 @@
 #include "program/program.h"
 #include "testservices.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <new>
+#include <optional>
+
+#include <sys/resource.h>
+
 namespace {
 
-// A text of exactly 300 characters, different for every entry, with quotes, accents and a
-// character beyond the basic plane in it.
-QString entryText(QChar kind, int entry) {
+// A text of exactly length characters (300 unless said), different for every entry, with
+// quotes, accents and a character beyond the basic plane in it.
+QString entryText(QChar kind, int entry, int length = 300) {
     QString text = kind + QString::number(entry) + QStringLiteral(" \"quoted\" café 😀 ");
-    text += QString(300 - text.size(), QChar(u'a' + entry % 26));
+    text += QString(length - text.size(), QChar(u'a' + entry % 26));
     return text;
 }
+
+// The bytes of address space this process maps (VmSize), if the system says.
+std::optional<qint64> mappedBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:")) {
+            bool read = false;
+            const qint64 kilobytes = line.mid(7).trimmed().split(' ').value(0).toLongLong(&read);
+            return read ? std::optional<qint64>(kilobytes * 1024) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// AddressSanitizer reserves terabytes of address space for its shadow memory, so no limit on
+// the address space can hold a program built with it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 }  // namespace
 
@@ -28,6 +67,7 @@ class TestLargeList : public QObject {
     Q_OBJECT
 private slots:
     void everyCommandHandlesTheLargestList();
+    void theLargestListLoadsUnderAMemoryLimit();
 };
 
 void TestLargeList::everyCommandHandlesTheLargestList() {
@@ -114,6 +154,64 @@ void TestLargeList::everyCommandHandlesTheLargestList() {
     QCOMPARE(back.list.words, store.Wordlist.items().mid(0, store.Listsize + 1));
     QCOMPARE(back.list.definitions, store.Deflist.items().mid(0, store.Listsize + 1));
     QCOMPARE(back.list.words, (QStringList{QString(), words[1], words[kMaxListsize]}));
+}
+
+void TestLargeList::theLargestListLoadsUnderAMemoryLimit() {
+    if (kAddressSanitizer) {
+        QSKIP("AddressSanitizer's shadow memory exceeds any limit on the address space");
+    }
+    QTemporaryDir folder;
+    QStringList words;
+    QStringList definitions;
+    for (int entry = 1; entry <= kMaxListsize; ++entry) {
+        words << entryText(u'w', entry, 25);
+        definitions << entryText(u'd', entry, 60);
+    }
+    const QString path = folder.filePath("usual.qlf");
+    const QByteArray bytes =
+        savedListBytes({kDefaultDefname, kDefaultVocname, kDefaultDefquestion, kDefaultVocquestion},
+                       kMaxListsize, arrayOf(words), arrayOf(definitions));
+    QVERIFY(bytes.size() > 3'000'000);
+    put(path, bytes);
+
+    const QString report = inChild([&]() -> QString {
+        // 500 MB more than the test process already maps, for the load alone.
+        const std::optional<qint64> mapped = mappedBytes();
+        if (!mapped) {
+            return QStringLiteral("skip: the address space in use cannot be read");
+        }
+        const rlim_t bytes = rlim_t(*mapped) + 500'000'000;
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            return QStringLiteral("skip: the address space cannot be limited here");
+        }
+        try {
+            TestServices services;
+            services.setProgramFolder(folder.path());
+            services.file(path);
+            Program program(services);
+            installCommands(program);
+            program.startUp();
+            if (const std::optional<QString> ended =
+                    services.run([&] { return program.click(program.main.cmdload); })) {
+                return *ended;
+            }
+            if (services.messages() != QStringList{QStringLiteral("message \"Loaded!\"")}) {
+                return services.messages().join(u'\n');
+            }
+            if (program.store.Listsize != kMaxListsize ||
+                program.store.Deflist[kMaxListsize] != definitions.last()) {
+                return QStringLiteral("the list loaded is not the file's");
+            }
+        } catch (const std::bad_alloc&) {
+            return QStringLiteral("the load ran out of memory (std::bad_alloc)");
+        }
+        return QString();
+    });
+    if (report.startsWith(QStringLiteral("skip: "))) {
+        QSKIP(qPrintable(report));
+    }
+    QCOMPARE(report, QString());
 }
 
 QTEST_GUILESS_MAIN(TestLargeList)

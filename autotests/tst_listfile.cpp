@@ -4,6 +4,7 @@
 #include "disk/textencoding.h"
 #include "filefixtures.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -19,6 +20,27 @@ const QByteArray kNames =
 
 // A list of 40000 entries, some megabytes: texts of every length with quotes, accents and
 // surrogate pairs in them, and empty ones.
+// The indented lines after "This list of three French words" in README.md, joined by LF.
+QByteArray readmeExample() {
+    QFile readme(QStringLiteral(QUILLORY_README));
+    if (!readme.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QList<QByteArray> lines = readme.readAll().split('\n');
+    QByteArray example;
+    bool inExample = false;
+    for (const QByteArray& line : lines) {
+        if (line.contains("This list of three French words")) {
+            inExample = true;
+        } else if (inExample && line.startsWith("    ")) {
+            example += line.mid(4) + '\n';
+        } else if (inExample && !example.isEmpty()) {
+            break;
+        }
+    }
+    return example;
+}
+
 void largeList(QStringList& words, QStringList& definitions) {
     const QStringList pieces{"plain", "\"", "é", "😀", "a \"quoted\" word", "", "€"};
     for (int i = 0; i < 40000; ++i) {
@@ -110,6 +132,13 @@ void TestListFile::reads_data() {
     QTest::newRow("last field without a line end")
         << kHeader + "1\r\n" + kNames + "\"a\",\"b\"" << defaults << QStringList{"a"}
         << QStringList{"b"};
+    // The example of the README, as a newcomer would copy it into a file: the definitions'
+    // name first on the names line, each entry word then definition.
+    QTest::newRow("the README's example")
+        << readmeExample()
+        << QStringList{"English", "French",
+                       "What does this French word mean:", "Which French word means"}
+        << QStringList{"chat", "chien", "maison"} << QStringList{"cat", "dog", "house;home"};
 }
 
 void TestListFile::reads() {

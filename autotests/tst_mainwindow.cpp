@@ -62,6 +62,7 @@ private slots:
     void widgetsStandAsTheirControls();
     void stackingFollowsTheModel();
     void windowHasFixedClientAreaUnderTheMenu();
+    void everyControlFitsTheClientArea();
     void selectMenuStartsDisabled();
     void captionsUseTheBoldControlFont();
     void helpTextBreaksAtItsLineBreaks();
@@ -143,7 +144,7 @@ void TestMainWindow::stackingFollowsTheModel() {
 void TestMainWindow::windowHasFixedClientAreaUnderTheMenu() {
     QCOMPARE(window().windowTitle(), QStringLiteral("Quillory"));
     QWidget* client = window().centralWidget();
-    QCOMPARE(client->size(), QSize(12255 / 15, 9060 / 15));
+    QCOMPARE(client->size(), QSize(12255 / 15, 9255 / 15));
     QVERIFY(client->y() >= window().menuBar()->geometry().bottom());
     QCOMPARE(window().minimumSize(), window().maximumSize());
     QCOMPARE(window().size(), window().minimumSize());
@@ -151,6 +152,25 @@ void TestMainWindow::windowHasFixedClientAreaUnderTheMenu() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+// No control reaches beyond the client area: the lowest (Search) keeps the margin below it that
+// the rightmost ones keep beside them.
+void TestMainWindow::everyControlFitsTheClientArea() {
+    QWidget* client = window().clientArea();
+    int right = 0;
+    int bottom = 0;
+    for (ControlModel* control : program().main.controls()) {
+        if (!isDrawn(control->kind())) {
+            continue;
+        }
+        QWidget* shown = widget(control->name());
+        QVERIFY2(client->rect().contains(shown->geometry()), qPrintable(control->name()));
+        right = qMax(right, control->left() + control->width());
+        bottom = qMax(bottom, control->top() + control->height());
+    }
+    const FormModel& form = program().main;
+    QCOMPARE(form.clientHeight() - bottom, form.clientWidth() - right);
 }
 
 void TestMainWindow::selectMenuStartsDisabled() {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
 
     void messageBearsTheProgramTitleUnlessGivenOne();
     void messageShowsMarkupAsTyped();
+    void boxesAreAsWideAsTheirTitles_data();
+    void boxesAreAsWideAsTheirTitles();
     void boxTextCutsWhatAScreenCannotShow_data();
     void boxTextCutsWhatAScreenCannotShow();
     void longYesNoQuestionIsCutWithTheWholeInDetails();
@@ -51,6 +54,7 @@ private slots:
     void openDialogReturnsTheChosenFile();
     void openDialogCancelGivesNothing();
     void saveDialogAddsTheExtensionAndAsksNothing();
+    void fileDialogsOpenInTheFolderLastUsed();
 
 private:
     QtServices services_;
@@ -116,6 +120,39 @@ void TestQtServices::messageBearsTheProgramTitleUnlessGivenOne() {
     QVERIFY2(script.faults().isEmpty(), qPrintable(script.faults().join('\n')));
     QCOMPARE(script.titles(), QStringList({"Quillory", "Error"}));
     QCOMPARE(script.boxes()[0].prompt, QStringLiteral("Loaded!"));
+}
+
+void TestQtServices::boxesAreAsWideAsTheirTitles_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Loaded!") << false << "Quillory";
+    QTest::newRow("an error") << false << "Error";
+    QTest::newRow("a question") << true << "Quillory";
+}
+
+// The title, bold, and three title bar buttons of the text's height fit beside each other.
+void TestQtServices::boxesAreAsWideAsTheirTitles() {
+    QFETCH(bool, question);
+    QFETCH(QString, title);
+    int width = 0;
+    int needed = 0;
+    ModalScript script;
+    script.then([&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        needed = metrics.horizontalAdvance(title) + 4 * metrics.height();
+        width = box->width();
+        box->close();
+    });
+    script.start();
+    if (question) {
+        services_.askYesNo(QStringLiteral("Ok?"));
+    } else {
+        services_.message(QStringLiteral("Loaded!"), title);
+    }
+    QVERIFY2(script.done(), "no box");
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestQtServices::messageShowsMarkupAsTyped() {
@@ -294,6 +331,37 @@ void TestQtServices::saveDialogAddsTheExtensionAndAsksNothing() {
     QCOMPARE(services_.saveFile(setup), std::optional<QString>(folder.filePath("fresh.qlf")));
     QCOMPARE(services_.saveFile(setup), std::optional<QString>(existing));
     QCOMPARE(script.titles(), QStringList({"Save a List", "Save a List"}));
+}
+
+// The first dialog opens in the home folder, not in the folder the program was started from;
+// each later one, also of a later run, in the folder of the file last chosen.
+void TestQtServices::fileDialogsOpenInTheFolderLastUsed() {
+    QSettings().remove(QStringLiteral("FileDialogs"));
+    QTemporaryDir startedIn;
+    QVERIFY(QDir::setCurrent(startedIn.path()));
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath("words.qlf");
+    QStringList openedIn;
+    ModalScript script;
+    const auto noteAndChoose = [&](QWidget* box) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
+            openedIn << dialog->directory().absolutePath();
+        }
+        chooseFile(box, chosen);
+    };
+    script.then(noteAndChoose).then(noteAndChoose).then(noteAndChoose);
+    script.start();
+    const FileDialogSetup save{"Save a List", "Savelist.qlf", "qlf", "Saved Lists (*.qlf)|*.qlf",
+                               0};
+    QCOMPARE(services_.saveFile(save), std::optional<QString>(chosen));
+    const FileDialogSetup open{"Load a List", "List.qlf", "qlf", "Saved Lists (*.qlf)|*.qlf", 0};
+    QCOMPARE(services_.openFile(open), std::optional<QString>(chosen));
+    // A later run: other services, the folder read back from the settings file.
+    QSettings().sync();
+    QtServices later;
+    QCOMPARE(later.saveFile(save), std::optional<QString>(chosen));
+    QCOMPARE(openedIn, QStringList({QDir::homePath(), folder.path(), folder.path()}));
+    QVERIFY(QDir::setCurrent(QDir::homePath()));
 }
 
 QTEST_MAIN(TestQtServices)

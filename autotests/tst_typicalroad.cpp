@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,10 +72,11 @@ private:
 
 void TestTypicalRoad::init() {
     QVERIFY(folder_.isValid());
-    // The dialogs open in the current folder, as no initial folder is set; the backups go to
-    // the test's own program folder, and the clock is fixed so that the log can be known.
+    // The dialogs open in the folder last used, here the test's own; the backups go to the
+    // test's own program folder, and the clock is fixed so that the log can be known.
     formerCurrent_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder_.path()));
+    QSettings().setValue(QStringLiteral("FileDialogs/lastFolder"), folder_.path());
     put(folder_.filePath("French.qlf"), kFrenchList);
     put(folder_.filePath("Missed.qlf"), kOldList);
     shown_.services().folder = folder_.filePath("program");

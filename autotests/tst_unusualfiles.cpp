@@ -1,7 +1,7 @@
 // Loading and saving where the file system holds something other than plain files in plain
 // folders: a plain file named like the backup folder, a list reached through a symbolic link,
-// a backup log padded far past its six fields, a huge list file, and devices or pipes picked as
-// a list.
+// a backup log padded far past its six fields, a huge list file, a file whose size says nothing,
+// and devices or pipes picked as a list.
 
 #include "childprocess.h"
 #include "clicksave.h"
@@ -83,6 +83,7 @@ private slots:
     void logPaddedPastItsSixFieldsIsStillALog_data();
     void logPaddedPastItsSixFieldsIsStillALog();
     void hugeFileIsRefusedUnread();
+    void fileWhoseSizeSaysNothingIsReadByCount();
     void savedFilesKeepTheirPermissions();
     void endlessOrBlockingFilesAreRefused_data();
     void endlessOrBlockingFilesAreRefused();
@@ -190,6 +191,30 @@ void TestUnusualFiles::hugeFileIsRefusedUnread() {
                               "unchanged.\" title \"Error\""}));
     QCOMPARE(program.store.Listsize, 1);
     QCOMPARE(program.store.Wordlist[1], QStringLiteral("old"));
+}
+
+void TestUnusualFiles::fileWhoseSizeSaysNothingIsReadByCount() {
+    // The kernel's symbol table says it holds 0 bytes, and holds megabytes: it is read whole, in
+    // growing steps, up to the limit and no further.
+    const QString path = QStringLiteral("/proc/kallsyms");
+    QFile file(path);
+    if (QFileInfo(path).size() != 0 || !file.open(QIODevice::ReadOnly)) {
+        QSKIP("no /proc/kallsyms of unknown size here");
+    }
+    const QByteArray whole = file.readAll();
+    if (whole.size() < 1024 * 1024) {
+        QSKIP("/proc/kallsyms holds too little to read in several steps");
+    }
+    DiskFileSystem disk;
+    QByteArray bytes;
+    QCOMPARE(disk.readFile(path, 256 * 1024 * 1024, bytes), FileFailure());
+    QCOMPARE(bytes.size(), whole.size());
+    QVERIFY(bytes == whole);
+    QCOMPARE(disk.readFile(path, 1024 * 1024, bytes),
+             FileFailure(QStringLiteral("it is larger than 1 MB")));
+    QCOMPARE(bytes, QByteArray());
+    QCOMPARE(disk.readStart(path, 100'000, bytes), FileFailure());
+    QVERIFY(bytes == whole.first(100'000));
 }
 
 void TestUnusualFiles::savedFilesKeepTheirPermissions() {

@@ -1,8 +1,9 @@
 // The editing and searching commands on the largest list: a search that hits about a tenth of
-// the entries beside a plain substring loop over the same column; Remove items from List with
-// the whole range and with 1000 scattered numbers, each driven through the real handler; and
-// Display List in the real main window until Text1 is painted, beside a bare QPlainTextEdit
-// given the same text. Runs on Qt's offscreen platform unless another is asked for.
+// the entries beside a plain substring loop over the same column, on the glosses as they are and
+// on entries of 300 and 3000 characters, also as the first search after a load; Remove items
+// from List with the whole range and with 1000 scattered numbers, each driven through the real
+// handler; and Display List in the real main window until Text1 is painted, beside a bare
+// QPlainTextEdit given the same text. Runs on Qt's offscreen platform unless another is asked for.
 
 #include "benchsupport.h"
 #include "mainform/mainform.h"
@@ -31,6 +32,76 @@ int plainHits(const ListArray& column, int listsize, const QString& needle) {
     return hits;
 }
 
+// Entries of exactly length characters, each the glosses from its own onwards run together
+// with "; " and cut: as many entries as hold the glosses' amount of text (at least 1000).
+BenchList runTogether(const BenchList& list, int length) {
+    qsizetype characters = 0;
+    for (const QString& definition : list.definitions) {
+        characters += definition.size();
+    }
+    const qsizetype count =
+        std::min(list.words.size(), std::max<qsizetype>(1000, characters / length));
+    BenchList together;
+    for (qsizetype k = 0; k < count; ++k) {
+        QString entry;
+        for (qsizetype next = k; entry.size() < length;
+             next = (next + 1) % list.definitions.size()) {
+            entry += list.definitions[next] + QStringLiteral("; ");
+        }
+        entry.truncate(length);
+        together.words.append(list.words[k]);
+        together.definitions.append(entry);
+    }
+    return together;
+}
+
+// Enough turns for the fastest of each to come out on a busy machine.
+constexpr int kSearchRuns = 100;
+
+// Search in the second column for the candidate word that hits closest to a tenth of the
+// entries, timed beside a plain contains loop, and once more as the first search after a load
+// (no composed copy kept), the three taking turns run by run.
+void timeSearch(Program& program, const QString& entries) {
+    ListStore& store = program.store;
+    const int size = store.Listsize;
+    const QStringList candidates = {QStringLiteral("act"),      QStringLiteral("used"),
+                                    QStringLiteral("form"),     QStringLiteral("small"),
+                                    QStringLiteral("genus"),    QStringLiteral("cheese"),
+                                    QStringLiteral("volcanic"), QStringLiteral("xylophone")};
+    QString needle;
+    int hits = 0;
+    for (const QString& candidate : candidates) {
+        const int candidateHits = plainHits(store.Deflist, size, candidate);
+        if (needle.isEmpty() || std::abs(candidateHits - size / 10) < std::abs(hits - size / 10)) {
+            needle = candidate;
+            hits = candidateHits;
+        }
+    }
+    program.click(program.main.optv);
+    program.type(program.main.txtsearch, needle);
+    const auto nothing = [] {};
+    const auto search = [&] { program.click(program.main.cmdsearch); };
+    double floorMs = 1e300;
+    double firstMs = 1e300;
+    double searchMs = 1e300;
+    for (int run = 0; run < kSearchRuns; ++run) {
+        floorMs = std::min(
+            floorMs, fastestMs(1, nothing, [&] { hits = plainHits(store.Deflist, size, needle); }));
+        firstMs =
+            std::min(firstMs, fastestMs(
+                                  1, [&] { store.composedDeflist = ComposedTexts(); }, search));
+        searchMs = std::min(searchMs, fastestMs(1, nothing, search));
+    }
+    const int found = store.Searchresults.upperBound();
+    std::printf("  %d entries %s, \"%s\": %d hits (%.1f%%)%s\n", size, qPrintable(entries),
+                qPrintable(needle), found, 100.0 * found / size,
+                found == hits ? "" : " (not the loop's hits!)");
+    std::printf("    Search command           %8.3f ms   ratio %.2f\n", searchMs,
+                searchMs / floorMs);
+    std::printf("    the first after a load   %8.3f ms   ratio %.2f\n", firstMs, firstMs / floorMs);
+    std::printf("    floor: contains loop     %8.3f ms\n", floorMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,32 +122,20 @@ int main(int argc, char** argv) {
     const int size = store.Listsize;
     std::printf("list: %d WordNet nouns and glosses\n\n", size);
 
-    // The definition word that hits closest to a tenth of the entries.
-    const QStringList candidates = {QStringLiteral("act"), QStringLiteral("used"),
-                                    QStringLiteral("form"), QStringLiteral("small"),
-                                    QStringLiteral("genus")};
-    QString needle;
-    int hits = 0;
-    for (const QString& candidate : candidates) {
-        const int candidateHits = plainHits(store.Deflist, size, candidate);
-        if (needle.isEmpty() || std::abs(candidateHits - size / 10) < std::abs(hits - size / 10)) {
-            needle = candidate;
-            hits = candidateHits;
-        }
+    // Search at three lengths of entry: the glosses as they are, and glosses run together into
+    // entries of 300 and of 3000 characters.
+    std::printf(
+        "Search in %s, the word that hits closest to a tenth of the entries, beside a "
+        "plain contains loop (target <= 1.2)\n",
+        qPrintable(store.Defname));
+    for (const int length : {0, 300, 3000}) {
+        const BenchList searched = length == 0 ? list : runTogether(list, length);
+        bench.load(searched);
+        timeSearch(program, length == 0 ? QStringLiteral("as they are")
+                                        : QStringLiteral("%1 characters").arg(length));
     }
-    program.click(program.main.optv);
-    program.type(program.main.txtsearch, needle);
-    int sink = 0;
-    const double floorMs = fastestMs(
-        30, [] {}, [&] { sink += plainHits(store.Deflist, size, needle); });
-    const double searchMs = fastestMs(
-        30, [] {}, [&] { program.click(program.main.cmdsearch); });
-    const int found = store.Searchresults.upperBound();
-    std::printf("search \"%s\" in %s: %d hits (%.1f%%)\n", qPrintable(needle),
-                qPrintable(store.Defname), found, 100.0 * found / size);
-    std::printf("  Search command             %8.3f ms\n", searchMs);
-    std::printf("  floor: contains loop       %8.3f ms   ratio %.2f (target <= 2)\n\n", floorMs,
-                searchMs / floorMs);
+    std::printf("\n");
+    bench.load(list);
 
     // The handler shows the list before asking and after removing; the display of the whole
     // list alone is the part of each removal that no algorithm can save.
@@ -164,5 +223,5 @@ int main(int argc, char** argv) {
     std::printf("  real window                %8.3f ms\n", windowMs);
     std::printf("  floor: bare QPlainTextEdit %8.3f ms   ratio %.2f (target <= 1.2)\n", bareMs,
                 windowMs / bareMs);
-    return sink == -1 ? 1 : 0;
+    return 0;
 }

@@ -135,7 +135,7 @@ QByteArray plainExport(exchange::ExportFormat format, const exchange::ExportedLi
     QString text;
     text.reserve(8 * 1024 * 1024);
     const auto csvField = [&text](const QString& field) {
-        if (field.contains(u',') || field.contains(u'"')) {
+        if (field.contains(u',') || field.contains(u'"') || field.contains(u';')) {
             text += QChar(u'"') +
                     QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
                     QChar(u'"');

@@ -1,15 +1,19 @@
 // Loading and saving the largest list (32767 WordNet nouns and glosses, about 3 MB), each
-// through the real command handler and each beside its floor, measured in the same run:
+// through the real command handler and each beside a floor that does the same work in plain Qt,
+// measured in the same run:
 // - Load List beside a plain loop that reads the same bytes with QFile, decodes them with
 //   QStringDecoder and splits them into two QStringLists;
-// - Save List under a new name, and over an existing file (backup copy, log and new file, all
-//   synced), beside one plain QSaveFile write of the same bytes.
-// The files go to a temporary folder under the folder given as the first argument (default:
-// the system's temporary folder), so that the disk measured is the one asked for. Each figure
-// is the fastest of 15 runs, three at a time, the runs of a floor and of its handlers taking
-// turns, all with the page cache and the list in memory warm from the runs before. The saves over
-// the list are measured once the four backup slots are full, so each of them replaces an old backup
-// too.
+// - Save List under a new name beside the list's bytes made with QString and toUtf8, written
+//   with QSaveFile, the file synced before it takes its name and its folder after;
+// - Save List over a file beside the same with a backup as a save makes it: the backup folder
+//   locked with QLockFile, the log read, the old file copied into a backup slot and the log
+//   written again, each with QSaveFile and synced, the backup folder synced, then the new file.
+// Each floor's steps are timed as well, to show where a save's time goes. The files go to a
+// temporary folder under the folder given as the first argument (default: the system's
+// temporary folder), so that the disk measured is the one asked for. Each figure is the fastest
+// of 15 runs, three at a time, the runs of a floor and of its handlers taking turns, all with the
+// page cache and the list in memory warm from the runs before. The saves over a list are
+// measured once the four backup slots are full, so each of them replaces an old backup too.
 
 #include "benchsupport.h"
 #include "disk/filesystem.h"
@@ -23,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -94,28 +99,144 @@ int plainLoad(const QString& path) {
     return int(words.size() + definitions.size());
 }
 
-// The floor of a save: the bytes written once with QSaveFile.
-void plainSave(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "plain save failed\n");
+// The fastest time of each step of a floor, in the order the steps ran.
+class StepTimes {
+public:
+    void start() {
+        step_ = 0;
+        timer_.start();
+    }
+    // The step that ends now.
+    void lap(const char* name) {
+        const double ms = double(timer_.nsecsElapsed()) / 1e6;
+        if (step_ == names_.size()) {
+            names_.push_back(name);
+            fastestMs_.push_back(ms);
+        } else {
+            fastestMs_[step_] = std::min(fastestMs_[step_], ms);
+        }
+        ++step_;
+        timer_.start();
+    }
+    void print() const {
+        for (std::size_t step = 0; step < names_.size(); ++step) {
+            std::printf("    %-44s %8.2f ms\n", names_[step], fastestMs_[step]);
+        }
+    }
+
+private:
+    std::vector<const char*> names_;
+    std::vector<double> fastestMs_;
+    std::size_t step_ = 0;
+    QElapsedTimer timer_;
+};
+
+void mustSucceed(bool done, const char* what) {
+    if (!done) {
+        std::fprintf(stderr, "failed: %s\n", what);
+        std::exit(1);
     }
 }
 
-// For context only: the same plain write with the syncs every save makes before "Saved!", the
-// file's data before the rename and its folder's entry after it.
-void plainSyncedSave(const QString& path, const QByteArray& bytes) {
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    mustSucceed(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+                "write a file of the benchmark");
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    mustSucceed(file.open(QIODevice::ReadOnly), "read a file of the benchmark");
+    return file.readAll();
+}
+
+// The bytes of the list file made the plain way: the texts appended to one QString, each
+// between double quotes with a quote inside written twice, and the whole turned into UTF-8.
+QByteArray plainListBytes(const ListStore& store) {
+    QString text;
+    qsizetype characters = 256;
+    for (int k = 1; k <= store.Listsize; ++k) {
+        characters += store.Wordlist[k].size() + store.Deflist[k].size() + 6;
+    }
+    text.reserve(characters);
+    const auto quoted = [&text](const QString& field, QStringView after) {
+        text += u'"';
+        text += field.contains(u'"') ? QString(field).replace(u'"', QStringLiteral("\"\"")) : field;
+        text += u'"';
+        text += after;
+    };
+    const QStringView lineEnd = u"\r\n";
+    quoted(kListSignature, lineEnd);
+    text += QString::number(store.Listsize);
+    text += lineEnd;
+    quoted(store.Defname, u",");
+    quoted(store.Vocname, u",");
+    quoted(store.Defquestion, u",");
+    quoted(store.Vocquestion, lineEnd);
+    for (int k = 1; k <= store.Listsize; ++k) {
+        quoted(store.Wordlist[k], u",");
+        quoted(store.Deflist[k], lineEnd);
+    }
+    return text.toUtf8();
+}
+
+void syncFolder(const QString& path) {
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    mustSucceed(folder >= 0 && ::fsync(folder) == 0, "sync a folder");
+    ::close(folder);
+}
+
+// Bytes written with QSaveFile, synced before the file takes its name.
+void writeSynced(const QString& path, const QByteArray& bytes, StepTimes& steps,
+                 const char* writing) {
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && ::fsync(file.handle()) == 0 && file.commit();
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY);
-    if (!written || folder < 0 || ::fsync(folder) != 0) {
-        std::fprintf(stderr, "plain synced save failed\n");
-    }
-    if (folder >= 0) {
-        ::close(folder);
-    }
+    mustSucceed(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "write");
+    steps.lap(writing);
+    mustSucceed(file.flush() && ::fsync(file.handle()) == 0 && file.commit(), "sync and commit");
+    steps.lap("  sync it and give it its name");
+}
+
+// The floor of a save under a new name.
+void plainNewSave(const QString& path, const ListStore& store, StepTimes& steps) {
+    steps.start();
+    const QByteArray bytes = plainListBytes(store);
+    steps.lap("the list's bytes (QString, toUtf8)");
+    writeSynced(path, bytes, steps, "write them (QSaveFile)");
+    syncFolder(QFileInfo(path).absolutePath());
+    steps.lap("sync the folder");
+}
+
+// The floor of a save over a file: the old file into a backup slot and the log written again
+// before the new file, with the backup folder locked.
+void plainSaveOver(const QString& path, const QString& backupFolder, int slot,
+                   const ListStore& store, StepTimes& steps) {
+    steps.start();
+    QLockFile lock(QDir(backupFolder).filePath(QStringLiteral("Backup.lock")));
+    mustSucceed(lock.tryLock(0), "lock");
+    steps.lap("lock the backup folder (QLockFile)");
+    const QString logPath = QDir(backupFolder).filePath(QStringLiteral("BackupLogs.txt"));
+    QFile log(logPath);
+    mustSucceed(log.open(QIODevice::ReadOnly), "open the log");
+    const QByteArray logBytes = log.readAll();
+    log.close();
+    steps.lap("read the log");
+    QFile old(path);
+    mustSucceed(old.open(QIODevice::ReadOnly), "open the old file");
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    steps.lap("read the old file");
+    writeSynced(QDir(backupFolder).filePath(QStringLiteral("Backup%1.qlf").arg(slot)), oldBytes,
+                steps, "write it into the slot");
+    writeSynced(logPath, logBytes, steps, "write the log");
+    syncFolder(backupFolder);
+    steps.lap("sync the backup folder");
+    const QByteArray bytes = plainListBytes(store);
+    steps.lap("the list's bytes (QString, toUtf8)");
+    writeSynced(path, bytes, steps, "write them over the old file");
+    syncFolder(QFileInfo(path).absolutePath());
+    steps.lap("sync the folder");
+    lock.unlock();
+    steps.lap("unlock");
 }
 
 void report(const char* what, double ms, double floorMs, double target) {
@@ -154,7 +275,7 @@ int main(int argc, char** argv) {
 
     const QString listPath = work.filePath(QStringLiteral("list.qlf"));
     const QString plainPath = work.filePath(QStringLiteral("plain.qlf"));
-    plainSave(listPath, bytes);
+    put(listPath, bytes);
     DiskFileSystem disk;
     constexpr int kRounds = 5;
     const int folder = ::open(QFile::encodeName(work.path()).constData(), O_RDONLY | O_DIRECTORY);
@@ -182,38 +303,56 @@ int main(int argc, char** argv) {
         services.file(listPath).yes();
         save();
     }
+    // The floor over a file has a backup folder of its own, its four slots and log filled.
+    const QString plainBackups = work.filePath(QStringLiteral("plain-backup"));
+    QDir().mkpath(plainBackups);
+    put(plainPath, bytes);
+    put(QDir(plainBackups).filePath(QStringLiteral("BackupLogs.txt")),
+        contentOf(
+            QDir(services.programFolder()).filePath(QStringLiteral("Backup/BackupLogs.txt"))));
+    for (int slot = 1; slot <= 4; ++slot) {
+        put(QDir(plainBackups).filePath(QStringLiteral("Backup%1.qlf").arg(slot)), bytes);
+    }
+    if (plainListBytes(store) != bytes) {
+        std::fprintf(stderr, "the floor's bytes are not the list file's\n");
+        return 1;
+    }
+
     const QString newPath = work.filePath(QStringLiteral("new.qlf"));
-    Contender saveFloor{[&] { QFile::remove(plainPath); }, [&] { plainSave(plainPath, bytes); }};
-    Contender syncedFloor{[&] { QFile::remove(plainPath); },
-                          [&] { plainSyncedSave(plainPath, bytes); }};
-    // The plain write over an existing file, which frees the replaced file's blocks as any
-    // save over a file does.
-    Contender overFloor{nothing, [&] { plainSave(plainPath, bytes); }};
+    const QString plainNewPath = work.filePath(QStringLiteral("plain-new.qlf"));
+    StepTimes newSteps;
+    StepTimes overSteps;
+    int plainSlot = 0;
+    Contender newFloor{[&] { QFile::remove(plainNewPath); },
+                       [&] { plainNewSave(plainNewPath, store, newSteps); }};
+    Contender overFloor{nothing, [&] {
+                            plainSaveOver(plainPath, plainBackups, plainSlot % 4 + 1, store,
+                                          overSteps);
+                            ++plainSlot;
+                        }};
     Contender saveNew{[&] {
                           QFile::remove(newPath);
                           services.file(newPath);
                       },
                       save};
     Contender saveOver{[&] { services.file(listPath).yes(); }, save};
-    // Where a save's time beyond the floor goes: the list's own bytes, which the floor is given.
+    // The program's own making of the list's bytes, beside the floor's.
     qsizetype written = 0;
     Contender formatting{nothing, [&] {
                              written = savedListBytes(ListNames::of(store), store.Listsize,
                                                       store.Wordlist, store.Deflist)
                                            .size();
                          }};
-    runInterleaved(kRounds, folder,
-                   {&saveFloor, &syncedFloor, &overFloor, &saveNew, &saveOver, &formatting});
+    runInterleaved(kRounds, folder, {&newFloor, &overFloor, &saveNew, &saveOver, &formatting});
 
     report("Load List", load.fastestMs, loadFloor.fastestMs, 1.5);
-    report("Save List under a new name", saveNew.fastestMs, saveFloor.fastestMs, 2.0);
-    report("Save List over a file (with backup)", saveOver.fastestMs, saveFloor.fastestMs, 5.0);
-    std::printf("of which the list's bytes alone (no file)  %8.2f ms\n", formatting.fastestMs);
-    std::printf("the floor's write synced as a save syncs    %8.2f ms   (new name: %.2fx of it)\n",
-                syncedFloor.fastestMs, saveNew.fastestMs / syncedFloor.fastestMs);
-    std::printf(
-        "the floor's write over an existing file     %8.2f ms   (over a file: %.2fx of it)\n",
-        overFloor.fastestMs, saveOver.fastestMs / overFloor.fastestMs);
+    report("Save List under a new name", saveNew.fastestMs, newFloor.fastestMs, 1.5);
+    report("Save List over a file (with backup)", saveOver.fastestMs, overFloor.fastestMs, 1.5);
+    std::printf("\nthe program's own list bytes (savedListBytes) %8.2f ms\n", formatting.fastestMs);
+    std::printf("the floor under a new name, step by step (the fastest of each):\n");
+    newSteps.print();
+    std::printf("the floor over a file, step by step (the fastest of each):\n");
+    overSteps.print();
     ::close(folder);
     return written > 0 ? 0 : 1;
 }

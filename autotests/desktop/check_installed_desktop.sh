@@ -43,11 +43,11 @@ done
 desktop-file-validate "$share/applications/quillory.desktop" || fail "desktop-file-validate"
 
 # The installed share folder as the user's own data folder, beside the system's types; no
-# desktop environment, so that xdg-mime asks the shared-mime-info database itself.
+# desktop environment, so that xdg-mime asks the shared-mime-info database itself. The install
+# has brought the prefix's type and desktop databases up to date: nothing is run here.
+[[ -s $share/mime/mime.cache ]] || fail "the install did not update the type database"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 export XDG_DATA_HOME=$share XDG_DATA_DIRS=/usr/share XDG_CONFIG_HOME=$scratch/config
-update-mime-database "$share/mime"
-update-desktop-database "$share/applications"
 files=$scratch/files
 mkdir -p "$files"
 signature='"Quillory Program by Fenwarro"'

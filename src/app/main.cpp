@@ -38,5 +38,8 @@ int main(int argc, char* argv[]) {
     const FlashCardWindowOnDemand flashCards(program, &language);
     window.show();
     openRequestedList(program, request);
+    // A list left unsaved by a program that ended is offered after the requested list's load.
+    RecoveryCopies recovery(program);
+    recovery.offerLeftCopies();
     return app.exec();
 }

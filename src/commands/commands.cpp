@@ -6,6 +6,8 @@
 #include "flash/flashcommands.h"
 #include "list/listcommands.h"
 #include "quiz/quizcommands.h"
+#include "recovery/recoveryfolder.h"
+#include "recovery/recoverykeeper.h"
 
 void installCommands(Program& program, std::shared_ptr<FileSystem> fileSystem) {
     installListCommands(program);
@@ -17,4 +19,13 @@ void installCommands(Program& program, std::shared_ptr<FileSystem> fileSystem) {
 
 void installCommands(Program& program) {
     installCommands(program, std::make_shared<DiskFileSystem>());
+}
+
+RecoveryCopies::RecoveryCopies(Program& program)
+    : keeper_(std::make_unique<RecoveryKeeper>(program, recoveryFolder())) {}
+
+RecoveryCopies::~RecoveryCopies() = default;
+
+void RecoveryCopies::offerLeftCopies() {
+    keeper_->offerLeftCopies();
 }

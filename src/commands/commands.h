@@ -12,3 +12,22 @@ class Program;
 void installCommands(Program& program, std::shared_ptr<FileSystem> fileSystem);
 // The same on the disk.
 void installCommands(Program& program);
+
+class RecoveryKeeper;
+
+// The real program's copies of an unsaved list in the user's data folder (recovery/): kept
+// from now until this object goes, when the last change is written; the copies of programs
+// that have ended are offered once the event loop runs and no command is running. The scripted
+// driver and the tests of the handlers make none.
+class RecoveryCopies {
+public:
+    explicit RecoveryCopies(Program& program);
+    ~RecoveryCopies();
+    RecoveryCopies(const RecoveryCopies&) = delete;
+    RecoveryCopies& operator=(const RecoveryCopies&) = delete;
+
+    void offerLeftCopies();
+
+private:
+    std::unique_ptr<RecoveryKeeper> keeper_;
+};

@@ -13,6 +13,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -328,14 +329,36 @@ FileFailure readUpTo(const QString& path, qint64 maxSize, QByteArray& bytes) {
         return QStringLiteral("it is not a regular file");
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
-    // Read by count, not to the end: a file may grow, or report a size it does not have.
-    bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return file.errorString();
+    // Room for the size the file says and one byte more, which shows a file grown since; a file
+    // whose size says nothing (0, as many in /proc say) gets room that grows as it fills. Read by
+    // count, never to the end: a file may grow, or report a size it does not have. Room for the
+    // whole limit up front took 512 MiB of address space for any file.
+    const qint64 limit = maxSize + 1;
+    constexpr qint64 kUnknownSizeRoom = 64 * 1024;
+    qint64 room = std::min(limit, file.size() > 0 ? file.size() + 1 : kUnknownSizeRoom);
+    qint64 filled = 0;
+    bytes = QByteArray();
+    for (;;) {
+        // reserve takes exactly the room asked for, where resize would round it up.
+        bytes.reserve(room);
+        bytes.resize(room);
+        const qint64 got = file.read(bytes.data() + filled, room - filled);
+        if (got < 0) {
+            bytes = QByteArray();
+            return file.errorString();
+        }
+        filled += got;
+        if (got == 0 || filled == limit) {
+            break;
+        }
+        if (filled == room) {
+            room = std::min(limit, room * 2);
+        }
     }
+    bytes.truncate(filled);
     return std::nullopt;
 }
 

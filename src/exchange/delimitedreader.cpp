@@ -62,8 +62,7 @@ qsizetype widest(const Records& records) {
 }
 
 struct Layout {
-    QList<int> positions;   // the choosable columns' places in the rows
-    QStringList fileNames;  // names from #columns:, by place
+    QList<int> positions;  // the choosable columns' places in the rows
 };
 
 Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) {
@@ -79,6 +78,18 @@ Layout chooseableColumns(const Records& records, const QList<int>& metaColumns) 
         if (filled[i] && !metaColumns.contains(i)) {
             layout.positions.append(i);
         }
+    }
+    // Empty columns are left out to find the two that hold the list, but a file of just two
+    // columns keeps both where they stand: a list whose words (or definitions) are all empty
+    // keeps them empty rather than taking its definitions for words.
+    QList<int> columns;
+    for (int i = 0; i < int(width); ++i) {
+        if (!metaColumns.contains(i)) {
+            columns.append(i);
+        }
+    }
+    if (layout.positions.size() < 2 && columns.size() == 2) {
+        layout.positions = columns;
     }
     return layout;
 }
@@ -209,13 +220,10 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
     addWarning(table, otherColumns,
                counted(otherColumns, "more column was", "more columns were") +
                    QStringLiteral(" left out"));
-    if (splitCounts.brokenQuotes > 0) {
-        table.warnings.append(
-            {QStringLiteral("%1 quoted texts were not closed properly; they were read as they "
-                            "stand")
-                 .arg(splitCounts.brokenQuotes),
-             splitCounts.brokenQuotes});
-    }
+    addWarning(table, splitCounts.brokenQuotes,
+               counted(splitCounts.brokenQuotes,
+                       "quoted text was not closed properly; it was read as it stands",
+                       "quoted texts were not closed properly; they were read as they stand"));
     return table;
 }
 

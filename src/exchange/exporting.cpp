@@ -43,9 +43,11 @@ void appendTsvField(QString& out, const QString& text, bool firstRow) {
     }
 }
 
+// Also quoted: a text with a tab or a semicolon, which an import tries as separators before the
+// comma; quoted, they cannot pass for one.
 void appendCsvField(QString& out, const QString& text, bool firstRow) {
-    if (text.contains(u',') || text.contains(u'"') || hasLineBreak(text) ||
-        (firstRow && looksLikePreludeLine(text))) {
+    if (text.contains(u',') || text.contains(u'"') || hasLineBreak(text) || text.contains(u';') ||
+        text.contains(u'\t') || (firstRow && looksLikePreludeLine(text))) {
         appendQuoted(out, text);
     } else {
         out += text;

@@ -6,6 +6,8 @@
 #include "exchange/tablefinishing.h"
 #include "exchange/textdecoding.h"
 
+#include <QFileInfo>
+
 namespace exchange {
 
 namespace {
@@ -24,11 +26,16 @@ bool looksBinary(QStringView text) {
     return controls * 20 > sample.size();
 }
 
-// The start of an XML document: a declaration, a DOCTYPE or a kvtml element, in any encoding
-// that writes ASCII as itself or as UTF-16.
+// By the extension where it is one of the known ones (so that a TSV whose first text begins
+// with "<kvtml" stays a TSV); otherwise by the start of an XML document: a declaration, a
+// DOCTYPE or a kvtml element, in any encoding that writes ASCII as itself or as UTF-16.
 bool looksLikeKvtml(const QByteArray& bytes, const QString& fileName) {
-    if (fileName.endsWith(QStringLiteral(".kvtml"), Qt::CaseInsensitive)) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"kvtml") {
         return true;
+    }
+    if (suffix == u"csv" || suffix == u"tsv" || suffix == u"txt") {
+        return false;
     }
     QByteArray start = bytes.first(qMin<qsizetype>(bytes.size(), 512));
     start.replace('\0', "");

@@ -22,9 +22,41 @@ struct Language {
     QString locale;
 };
 
+struct Translation {
+    int language = 0;
+    QString text, comment;
+};
+
+// An entry's translations as the file lists them: a few, so they are searched, not indexed (a
+// file naming a language 100000 would otherwise give every entry 100000 slots).
 struct Entry {
-    QStringList texts;     // by language
-    QStringList comments;  // by language
+    QList<Translation> translations;
+
+    Translation& at(int language) {
+        for (Translation& translation : translations) {
+            if (translation.language == language) {
+                return translation;
+            }
+        }
+        translations.append({language, {}, {}});
+        return translations.back();
+    }
+    const Translation* find(int language) const {
+        for (const Translation& translation : translations) {
+            if (translation.language == language) {
+                return &translation;
+            }
+        }
+        return nullptr;
+    }
+    QString text(int language) const {
+        const Translation* translation = find(language);
+        return translation ? translation->text : QString();
+    }
+    QString comment(int language) const {
+        const Translation* translation = find(language);
+        return translation ? translation->comment : QString();
+    }
 };
 
 // What the list cannot hold, counted by kind, for the one warning that names them all.
@@ -121,14 +153,7 @@ private:
         }
     }
 
-    int languageIndex(QStringView id) {
-        for (int i = 0; i < languages.size(); ++i) {
-            if (languages[i].id == id) {
-                return i;
-            }
-        }
-        return -1;
-    }
+    int languageIndex(QStringView id) const { return ids_.value(id.toString(), -1); }
 
     void readIdentifiers() {
         while (xml_.readNextStartElement()) {
@@ -148,7 +173,8 @@ private:
                     xml_.skipCurrentElement();
                 }
             }
-            if (languageIndex(language.id) < 0) {
+            if (!ids_.contains(language.id)) {
+                ids_.insert(language.id, int(languages.size()));
                 languages.append(language);
             }
         }
@@ -164,13 +190,6 @@ private:
         }
     }
 
-    static void put(QStringList& list, int index, const QString& text) {
-        while (list.size() <= index) {
-            list.append(QString());
-        }
-        list[index] = text;
-    }
-
     void readEntry() {
         Entry entry;
         while (xml_.readNextStartElement()) {
@@ -183,11 +202,11 @@ private:
             while (xml_.readNextStartElement()) {
                 const QStringView name = xml_.name();
                 if (name == u"text" && language >= 0) {
-                    put(entry.texts, language,
-                        xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+                    entry.at(language).text =
+                        xml_.readElementText(QXmlStreamReader::IncludeChildElements);
                 } else if (name == u"comment" && language >= 0) {
-                    put(entry.comments, language,
-                        xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+                    entry.at(language).comment =
+                        xml_.readElementText(QXmlStreamReader::IncludeChildElements);
                 } else {
                     if (const QString kind = kindOf(name); !kind.isEmpty()) {
                         dropped.count(kind);
@@ -257,7 +276,8 @@ private:
                 languages[index].locale =
                     attributes.value(QLatin1StringView("l")).trimmed().toString();
             }
-            put(entry.comments, index, attributes.value(QLatin1StringView("r")).toString());
+            Translation& translation = entry.at(index);
+            translation.comment = attributes.value(QLatin1StringView("r")).toString();
             if (attributes.hasAttribute(QLatin1StringView("p"))) {
                 dropped.count(QStringLiteral("pronunciations"));
             }
@@ -267,12 +287,13 @@ private:
             if (attributes.hasAttribute(QLatin1StringView("g"))) {
                 dropped.count(QStringLiteral("grades"));
             }
-            put(entry.texts, index, xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+            translation.text = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
         }
         entries.append(std::move(entry));
     }
 
     QXmlStreamReader& xml_;
+    QHash<QString, int> ids_;  // identifier id → index in languages
 };
 
 // The language a <locale> names, in that language ("Deutsch" for "de"); a locale QLocale does
@@ -298,16 +319,22 @@ QString languageNameOf(const QString& locale) {
     return native.isEmpty() ? QLocale::languageToString(known.language()) : native;
 }
 
-bool languageHasText(const QList<Entry>& entries, int language) {
-    return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !QStringView(entry.texts.value(language)).trimmed().isEmpty();
-    });
-}
+// What each language holds over all the entries, in one pass.
+struct LanguageContent {
+    bool text = false;
+    qsizetype comments = 0;
+};
 
-bool languageHasComments(const QList<Entry>& entries, int language) {
-    return std::any_of(entries.cbegin(), entries.cend(), [language](const Entry& entry) {
-        return !QStringView(entry.comments.value(language)).trimmed().isEmpty();
-    });
+QList<LanguageContent> contentByLanguage(const QList<Entry>& entries, qsizetype languages) {
+    QList<LanguageContent> content(languages);
+    for (const Entry& entry : entries) {
+        for (const Translation& translation : entry.translations) {
+            LanguageContent& language = content[translation.language];
+            language.text = language.text || !QStringView(translation.text).trimmed().isEmpty();
+            language.comments += !QStringView(translation.comment).trimmed().isEmpty();
+        }
+    }
+    return content;
 }
 
 // The declared encoding of an XML declaration, or UTF-8, XML's own default.
@@ -372,15 +399,15 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
     // The columns are the languages that hold any text or that the file names (a named column
     // may be empty in every entry); a single one whose entries carry comments, as KDE's own word
     // lists do, is paired with its comments.
+    const QList<LanguageContent> content =
+        contentByLanguage(parser.entries, parser.languages.size());
     QList<int> columns;
     for (int i = 0; i < parser.languages.size(); ++i) {
-        if (languageHasText(parser.entries, i) ||
-            !parser.languages[i].name.simplified().isEmpty()) {
+        if (content[i].text || !parser.languages[i].name.simplified().isEmpty()) {
             columns.append(i);
         }
     }
-    const bool commentsAsDefinitions =
-        columns.size() == 1 && languageHasComments(parser.entries, columns.front());
+    const bool commentsAsDefinitions = columns.size() == 1 && content[columns.front()].comments > 0;
     // A language is named by its name, else by the language of its locale, else (KVTML 1's
     // l="English") by what stands there.
     const auto nameOfLanguage = [&](int language) {
@@ -416,9 +443,9 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
             return QString();
         }
         if (commentsAsDefinitions && column == 1) {
-            return entry.comments.value(columns.front());
+            return entry.comment(columns.front());
         }
-        return entry.texts.value(columns[column]);
+        return entry.text(columns[column]);
     };
     TableRows rows;
     for (const Entry& entry : std::as_const(parser.entries)) {
@@ -446,11 +473,7 @@ ImportedTable readKvtml(const QByteArray& bytes, const ImportChoices& choices) {
     if (!commentsAsDefinitions) {
         qsizetype comments = 0;
         for (const int language : std::as_const(columns)) {
-            if (languageHasComments(parser.entries, language)) {
-                for (const Entry& entry : std::as_const(parser.entries)) {
-                    comments += !entry.comments.value(language).trimmed().isEmpty();
-                }
-            }
+            comments += content[language].comments;
         }
         if (comments > 0) {
             parser.dropped.count(QStringLiteral("comments"), comments);

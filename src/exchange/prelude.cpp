@@ -1,5 +1,7 @@
 #include "exchange/prelude.h"
 
+#include <QRegularExpression>
+
 namespace exchange {
 
 namespace {
@@ -15,6 +17,18 @@ QStringView lineAt(QStringView text, qsizetype position, qsizetype& next) {
         next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
     }
     return text.sliced(position, end - position);
+}
+
+// Excel's first line: sep= and one character, bare or quoted as a field of its own, and nothing
+// else. A row whose first text merely begins with "sep=" is a row.
+std::optional<QString> excelSeparator(QStringView line) {
+    static const QRegularExpression pattern(QStringLiteral("^(\"?)sep=(.)\\1$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(line.toString());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(2);
 }
 
 // Anki's names for its separators, or the character itself.
@@ -96,13 +110,8 @@ Prelude readPrelude(QStringView text) {
     Prelude prelude;
     qsizetype next = 0;
     QStringView line = lineAt(text, 0, next);
-    // Excel's first line, bare or quoted as a field of its own.
-    QStringView bare = line;
-    if (bare.size() >= 2 && bare.startsWith(u'"') && bare.endsWith(u'"')) {
-        bare = bare.sliced(1, bare.size() - 2);
-    }
-    if (bare.startsWith(u"sep=", Qt::CaseInsensitive) && bare.size() > 4) {
-        prelude.separator = bare.sliced(4).toString();
+    if (const std::optional<QString> separator = excelSeparator(line)) {
+        prelude.separator = *separator;
         prelude.bodyStart = next;
         return prelude;
     }

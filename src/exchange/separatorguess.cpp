@@ -24,12 +24,12 @@ bool isBlank(const QStringList& record) {
 struct Shape {
     qsizetype sharing = 0;  // records with the most common field count of at least 2
     qsizetype count = 0;    // that field count
+    int brokenQuotes = 0;   // quotes the separator leaves broken: it cuts through quoted texts
 };
 
 Shape shapeUnder(QStringView text, QStringView separator) {
-    SplitCounts ignored;
-    const Records records =
-        splitRecords(text, separator, Quoting::Rfc4180, ignored, kSampleRecords);
+    SplitCounts split;
+    const Records records = splitRecords(text, separator, Quoting::Rfc4180, split, kSampleRecords);
     QHash<qsizetype, qsizetype> counts;
     for (const QStringList& record : records) {
         if (record.size() >= 2 && !isBlank(record)) {
@@ -40,9 +40,10 @@ Shape shapeUnder(QStringView text, QStringView separator) {
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > shape.sharing ||
             (it.value() == shape.sharing && it.key() == 2 && shape.count != 2)) {
-            shape = {it.value(), it.key()};
+            shape = {it.value(), it.key(), 0};
         }
     }
+    shape.brokenQuotes = split.brokenQuotes;
     return shape;
 }
 
@@ -64,8 +65,10 @@ QString guessSeparator(QStringView text) {
     Shape bestShape;
     for (const QString& candidate : candidates) {
         const Shape shape = shapeUnder(text, candidate);
-        if (shape.sharing > bestShape.sharing ||
-            (shape.sharing == bestShape.sharing && shape.count == 2 && bestShape.count != 2)) {
+        const bool tie = shape.sharing == bestShape.sharing;
+        const bool twoBreaksTie = (shape.count == 2) != (bestShape.count == 2);
+        if (shape.sharing > bestShape.sharing || (tie && twoBreaksTie && shape.count == 2) ||
+            (tie && !twoBreaksTie && shape.brokenQuotes < bestShape.brokenQuotes)) {
             best = candidate;
             bestShape = shape;
         }

@@ -10,7 +10,8 @@
 namespace exchange {
 
 // The candidate under which most records share one field count of at least 2; ties go to a
-// count of exactly 2, then to the order above. Tab when no candidate splits any record.
+// count of exactly 2, then to the candidate that leaves fewer quoted texts broken (a semicolon
+// inside quoted CSV texts), then to the order above. Tab when no candidate splits any record.
 QString guessSeparator(QStringView text);
 
 // ";" for Quizlet's "comma between term and definition, semicolon between cards" (the text's

@@ -253,8 +253,11 @@ QString cleanText(const QString& raw, HtmlMode html, CleaningCounts& counts) {
         ++counts.lineBreaks;
     }
     // Control characters other than whitespace show as nothing or as boxes, and no one can type
-    // them in an answer.
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
+    // them in an answer; nor a byte-order mark inside the text (a file pasted into another),
+    // which would also be taken for the mark of a file that began with this text.
+    text.removeIf([](QChar c) {
+        return (c.category() == QChar::Other_Control && !c.isSpace()) || c == QChar::ByteOrderMark;
+    });
     replaceLoneSurrogates(text);
     text = text.simplified();
     return text.normalized(QString::NormalizationForm_C);

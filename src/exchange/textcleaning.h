@@ -1,8 +1,9 @@
 #pragma once
 
 // How an imported text is cleaned: HTML (where the file has it) turned into plain text, control
-// characters dropped, blanks at either end dropped, every run of whitespace made one space, as
-// KDE's vocabulary library reads its files, and the result in composed form (NFC).
+// characters and byte-order marks dropped, blanks at either end dropped, every run of whitespace
+// made one space, as KDE's vocabulary library reads its files, and the result in composed form
+// (NFC).
 
 #include <QString>
 #include <QStringView>

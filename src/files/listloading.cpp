@@ -6,6 +6,8 @@
 #include "mainform/loadedlist.h"
 #include "program/program.h"
 
+#include <utility>
+
 namespace {
 
 FileDialogSetup openDialogSetup() {
@@ -16,6 +18,14 @@ FileDialogSetup openDialogSetup() {
     setup.filter = QStringLiteral("Saved Lists (*.qlf)|*.qlf|All Files (*.*)|*.*");
     setup.flags = 4096 + 4;  // file must exist, hide read-only
     return setup;
+}
+
+// The list a file's bytes hold. The bytes go once decoded, before the entries are built from the
+// text, and the text goes with the reading: a load holds no more than two of the three at once.
+SavedListReading readListBytes(QByteArray bytes) {
+    const QString text = decodeFileText(bytes);
+    bytes = QByteArray();
+    return readSavedList(text);
 }
 
 }  // namespace
@@ -35,8 +45,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
         services.message(unreadableFileText(path, *failure), kErrorTitle);
         return;
     }
-    SavedListReading reading = readSavedList(decodeFileText(bytes));
-    bytes = QByteArray();
+    SavedListReading reading = readListBytes(std::move(bytes));
     switch (reading.outcome) {
         case SavedListReading::Outcome::NotASavedList:
             services.message(QStringLiteral("Not a valid saved list"), kErrorTitle);
@@ -51,5 +60,8 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
             break;
     }
 
-    takeLoadedList(program, std::move(reading.list));
+    // The list is in its file before "Loaded!" waits for the learner.
+    putLoadedList(program, std::move(reading.list));
+    program.listInFile();
+    announceLoadedList(program);
 }

@@ -122,6 +122,9 @@ public:
         }
     }
 
+    // The list is in its file, complete and on disk.
+    bool saved() const { return saved_; }
+
     // Shows the box that the save ended with.
     void showReport() { services_.message(report_.first, report_.second); }
 
@@ -270,6 +273,7 @@ private:
                  kErrorTitle);
             return;
         }
+        saved_ = true;
         tell(QStringLiteral("Saved!"));
     }
 
@@ -293,6 +297,7 @@ private:
     QString folder_;
     ListBytes listBytes_;
     bool replacing_ = false;
+    bool saved_ = false;
     std::pair<QString, std::optional<QString>> report_;
 };
 
@@ -329,6 +334,33 @@ std::optional<Refusal> refusal(FileSystem& fileSystem, const QString& path, cons
     return std::nullopt;
 }
 
+// Whether entries 1..count of the two arrays are the list in the store: Save List's always are,
+// Save Missed Questions' are when every entry was missed.
+bool holdsStoreList(const ListStore& store, int count, const ListArray& words,
+                    const ListArray& definitions) {
+    if (count != store.Listsize) {
+        return false;
+    }
+    if (&words == &store.Wordlist && &definitions == &store.Deflist) {
+        return true;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (words[i] != store.Wordlist[i] || definitions[i] != store.Deflist[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shows the save's last box; a save of the store's whole list first tells the program that the
+// list is in a file.
+void endSave(Program& program, ListSaver& saver, bool wholeList) {
+    if (saver.saved() && wholeList) {
+        program.listInFile();
+    }
+    saver.showReport();
+}
+
 }  // namespace
 
 void saveList(Program& program, FileSystem& fileSystem, int count, const ListArray& words,
@@ -360,9 +392,10 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     const ListNames names = ListNames::of(program.store);
     ListSaver saver(program, fileSystem, *path, place, backupFolder,
                     [&] { return savedListBytes(names, count, words, definitions); });
+    const bool wholeList = holdsStoreList(program.store, count, words, definitions);
     if (!fileSystem.isFile(place)) {
         if (saver.saveAsNew()) {
-            saver.showReport();
+            endSave(program, saver, wholeList);
             return;
         }
         // Another program saved under the same name meanwhile: what it put there is saved over
@@ -376,5 +409,5 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     saver.saveOver();
-    saver.showReport();
+    endSave(program, saver, wholeList);
 }

@@ -25,14 +25,17 @@ void searchList(Program& program) {
         services.message(QStringLiteral("Nothing to search for!"));
         return;
     }
-    const ListArray& column = store.Searchwords ? store.Wordlist : store.Deflist;
     const QString needle = composed(searchText);
-
     std::vector<int> hits;
-    for (int k = 1; k <= store.Listsize; ++k) {
-        if (containsComposed(column[k], needle)) {
+    const auto match = [&](int k, const QString& entry) {
+        if (entry.contains(needle, Qt::CaseSensitive)) {
             hits.push_back(k);
         }
+    };
+    if (store.Searchwords) {
+        store.composedWordlist.visit(store.Wordlist, store.Listsize, match);
+    } else {
+        store.composedDeflist.visit(store.Deflist, store.Listsize, match);
     }
     if (hits.empty()) {
         services.message(QStringLiteral("Sorry, nothing found."));

@@ -3,7 +3,7 @@
 #include "mainform/mainform.h"
 #include "program/program.h"
 
-void takeLoadedList(Program& program, SavedList list) {
+void putLoadedList(Program& program, SavedList list) {
     ListStore& store = program.store;
     store.Listsize = list.count;
     store.Defname = list.names.Defname;
@@ -17,9 +17,17 @@ void takeLoadedList(Program& program, SavedList list) {
     enableListCommands(program);
     setMissedCommandsEnabled(program, false);
     store.Anymissed = false;
+}
+
+void announceLoadedList(Program& program) {
     program.services.message(QStringLiteral("Loaded!"));
     program.main.Text1->setText(QString());
     program.listLoaded();
+}
+
+void takeLoadedList(Program& program, SavedList list) {
+    putLoadedList(program, std::move(list));
+    announceLoadedList(program);
 }
 
 QString unreadableFileText(const QString& path, const QString& reason) {

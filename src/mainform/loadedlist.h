@@ -12,6 +12,10 @@ class Program;
 // disabled with Anymissed cleared, "Loaded!" is shown, Text1 is cleared, and the program tells
 // whoever follows a load (an open flash card window goes to card 1).
 void takeLoadedList(Program& program, SavedList list);
+// The same in two steps, for a load that has something to tell the program between them: the
+// list into the store with the captions and command states, then "Loaded!" and the rest.
+void putLoadedList(Program& program, SavedList list);
+void announceLoadedList(Program& program);
 
 // What a load says of a file it cannot read, the system's reason given: the list is unchanged.
 QString unreadableFileText(const QString& path, const QString& reason);

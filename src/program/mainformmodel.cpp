@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int kClientWidth = 12255;
-constexpr int kClientHeight = 9060;
+// Tall enough for the lowest control, Search (top 8520, height 615), with the margin of 120
+// that the rightmost controls keep from the right edge.
+constexpr int kClientHeight = 9255;
 
 }  // namespace
 

@@ -72,7 +72,9 @@ IgnoredReason Program::runEvent(ControlModel* control, const Handler& handler) {
     if (IgnoredReason reason = refusal(control)) {
         return reason;
     }
+    ++runningEvents_;
     handler();
+    --runningEvents_;
     runChecks();
     return std::nullopt;
 }
@@ -136,6 +138,13 @@ IgnoredReason Program::openFile(const QString& path) {
 
 void Program::listLoaded() {
     const QList<Handler> handlers = listLoadedHandlers_;
+    for (const Handler& handler : handlers) {
+        handler();
+    }
+}
+
+void Program::listInFile() {
+    const QList<Handler> handlers = listInFileHandlers_;
     for (const Handler& handler : handlers) {
         handler();
     }
@@ -209,6 +218,10 @@ void Program::onOpenOtherFile(FileOpener open) {
 
 void Program::onListLoaded(Handler handler) {
     listLoadedHandlers_.append(std::move(handler));
+}
+
+void Program::onListInFile(Handler handler) {
+    listInFileHandlers_.append(std::move(handler));
 }
 
 void Program::onEachEvent(Handler check) {

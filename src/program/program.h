@@ -53,6 +53,10 @@ public:
     // A whole list has just replaced the one in the store (a load): runs what onListLoaded bound,
     // so that other windows follow without the loading subsystem knowing them.
     void listLoaded();
+    // The list in the store is now exactly what a list file holds: Load List has read it, or a
+    // save has written it. Runs what onListInFile bound (the recovery copy of an unsaved list
+    // goes), without the file subsystem knowing who listens.
+    void listInFile();
     // Opens a window: one that is not open is loaded afresh (its controls back to their design
     // state, then its load handler) and shown; one that is open is only brought forward.
     void open(FormModel& form);
@@ -65,6 +69,8 @@ public:
     // The flash card window's open state is the store's Flashopen; the main window's is kept here.
     bool isOpen(const FormModel& form) const;
     bool ended() const { return ended_; }
+    // An event's handler is running: it waits in one of its boxes, or another event came meanwhile.
+    bool busy() const { return runningEvents_ > 0; }
 
     // Both windows, the main window first.
     QList<FormModel*> forms() { return {&main, &flash}; }
@@ -97,6 +103,7 @@ public:
     void onOpenFile(FileTest takes, FileOpener open);
     void onOpenOtherFile(FileOpener open);
     void onListLoaded(Handler handler);
+    void onListInFile(Handler handler);
     // A check run before and after the handler of every event, also of the events that come
     // while another handler waits in a box: it brings a window back in line with a list that
     // another handler has changed meanwhile.
@@ -118,6 +125,8 @@ private:
     QList<std::pair<FileTest, FileOpener>> fileOpeners_;
     FileOpener otherFileOpener_;
     QList<Handler> listLoadedHandlers_;
+    QList<Handler> listInFileHandlers_;
     bool mainOpen_ = true;
     bool ended_ = false;
+    int runningEvents_ = 0;
 };

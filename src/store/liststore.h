@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/composedtexts.h"
 #include "store/slotarray.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ struct ListStore {
     int Lastnum = 0;          // the next slot of Shownlist to be written
     bool Searchwords = true;  // search the first column (true) or the second (false)
     ListArray Searchresults;
+    // Search's composed copies of Wordlist and of Deflist.
+    ComposedTexts composedWordlist;
+    ComposedTexts composedDeflist;
 
     // The four names back to their defaults.
     void resetNames();

@@ -13,9 +13,3 @@ inline QString composed(const QString& text) {
 inline bool sameText(const QString& a, const QString& b) {
     return a == b || composed(a) == composed(b);
 }
-
-// Whether needle occurs anywhere in haystack, both taken in composed form. The caller composes
-// the needle once for a whole search.
-inline bool containsComposed(const QString& haystack, const QString& composedNeedle) {
-    return composed(haystack).contains(composedNeedle, Qt::CaseSensitive);
-}

@@ -78,6 +78,8 @@ std::unique_ptr<FormWindow> makeFlashCardWindow(Program& program, LanguageSuppor
     for (const ControlModel* card : {flash.lbltype, flash.lblelement, flash.lbldisplay}) {
         look.labelFonts.insert(card, cardFont());
     }
+    // The two seconds labels stand side by side: they show one size.
+    look.fittedTogether.append(QList<const ControlModel*>{flash.Label1, flash.Label2});
     auto window = std::make_unique<FormWindow>(program, program.flash, look);
     window->setKeyboardOrder({flash.txtworddisplay, flash.txtdefdisplay, flash.Command1,
                               flash.cmdstart, flash.cmdstop, flash.cmddisplay, flash.cmdflip,

@@ -190,6 +190,8 @@ ClickableLabel* FormView::addLabel(ControlModel* control, const QFont& font) {
             fitted.setPointSizeF(fitted.pointSizeF() - 1);
             label->setFont(fitted);
         }
+        ownFit_.insert(control, fitted.pointSizeF());
+        fitGroupOf(control);
     };
     bind(control, label, font);
     showCaption();
@@ -213,7 +215,28 @@ TimerBinding* FormView::addTimer(ControlModel* control, int shortestTick) {
     return new TimerBinding(program_, control, shortestTick, this);
 }
 
+void FormView::fitGroupOf(const ControlModel* control) {
+    for (const QList<const ControlModel*>& group : fittedTogether_) {
+        if (!group.contains(control)) {
+            continue;
+        }
+        qreal smallest = ownFit_.value(control);
+        for (const ControlModel* member : group) {
+            smallest = qMin(smallest, ownFit_.value(member, smallest));
+        }
+        for (const ControlModel* member : group) {
+            if (QWidget* label = widgetFor(member);
+                label && ownFit_.contains(member) && label->font().pointSizeF() != smallest) {
+                QFont font = label->font();
+                font.setPointSizeF(smallest);
+                label->setFont(font);
+            }
+        }
+    }
+}
+
 void FormView::addControls(const ControlLook& look) {
+    fittedTogether_ = look.fittedTogether;
     for (ControlModel* control : form_.controls()) {
         switch (control->kind()) {
             case ControlKind::CommandButton:

@@ -41,6 +41,9 @@ struct ControlLook {
     QHash<const ControlModel*, Picture> pictures;
     // The shortest tick of the window's timers, in milliseconds.
     int shortestTick = 1;
+    // Labels that stand side by side as a pair: a caption that must be shown smaller to fit
+    // takes the others of its group down to the same size.
+    QList<QList<const ControlModel*>> fittedTogether;
 };
 
 // The client area of a window: one widget per control of the window's model, each at the
@@ -80,9 +83,14 @@ public:
 private:
     void bind(ControlModel* control, QWidget* widget, const QFont& font);
     void syncOptionButtons();
+    // Gives every label of control's group the smallest point size any of them needs alone.
+    void fitGroupOf(const ControlModel* control);
 
     Program& program_;
     FormModel& form_;
     QHash<const ControlModel*, QWidget*> widgets_;
     QList<std::pair<ControlModel*, QRadioButton*>> optionButtons_;
+    QList<QList<const ControlModel*>> fittedTogether_;
+    // Each label's point size as fitted alone, before its group is fitted.
+    QHash<const ControlModel*, qreal> ownFit_;
 };

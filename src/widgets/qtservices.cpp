@@ -12,13 +12,17 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -38,6 +42,31 @@ void setBoxText(QMessageBox& box, const QString& text) {
     if (!parts.details.isEmpty()) {
         box.setDetailedText(parts.details);
     }
+}
+
+// A message box is as narrow as its text and buttons, and a window manager then cuts its title
+// ("Q… y" for "Quillory"): it is made at least as wide as the title in a bold font, with room
+// beside it for the window icon and three title bar buttons.
+void widenForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        // QMessageBox fixes its own size from its layout: a spacer is what it heeds.
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+// The folder the last file dialog was left in, remembered from run to run.
+const QString kLastFolderKey = QStringLiteral("FileDialogs/lastFolder");
+
+// Where a file dialog opens: the folder last used where it still exists, else the home folder
+// (never the folder the program happened to be started from).
+QString dialogFolder() {
+    const QString last = QSettings().value(kLastFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
@@ -66,13 +95,16 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
         dialog.setNameFilters(filters);
     }
     dialog.setDefaultSuffix(setup.defaultExtension);
+    dialog.setDirectory(dialogFolder());
     if (!setup.fileName.isEmpty()) {
         dialog.selectFile(setup.fileName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 // Puts a Hear button beside the field: it, and Ctrl+H in the field, say the question's list text.
@@ -152,6 +184,7 @@ void QtServices::message(const QString& text, const std::optional<QString>& titl
     QMessageBox box(QMessageBox::NoIcon, title.value_or(kProgramTitle), QString(), QMessageBox::Ok,
                     dialogParent());
     setBoxText(box, text);
+    widenForTitle(box);
     box.exec();
 }
 
@@ -159,6 +192,7 @@ bool QtServices::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString(),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     setBoxText(box, text);
+    widenForTitle(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

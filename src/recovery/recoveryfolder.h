@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folder Recovery in the user's data folder, where each running program keeps the copy of
+// its unsaved list: "unsaved-20261224-143005-4711.qlf" (the program's start and process id),
+// beside its lock "unsaved-20261224-143005-4711.lock", held while that program runs. A copy
+// whose lock is free was left by a program that has ended; one the learner chose not to open is
+// renamed "kept-unsaved-....qlf" and stays for the learner to load by hand.
+
+// The folder, or empty where the system names no data folder.
+QString recoveryFolder();
+
+// A name for this program's copy that no copy in folder has.
+QString newCopyPath(const QString& folder);
+QString lockPathOf(const QString& copyPath);
+QString keptPathOf(const QString& copyPath);
+
+// The copies in folder that have not been offered, the most recently changed first.
+QStringList waitingCopies(const QString& folder);
+// The locks in folder whose copy is not there: those of programs that have not written one yet,
+// and those that programs killed before they wrote one left behind.
+QStringList locksWithoutCopy(const QString& folder);

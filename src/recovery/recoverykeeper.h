@@ -1,0 +1,57 @@
+#pragma once
+
+#include "recovery/copywriter.h"
+#include "recovery/listsnapshot.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class Program;
+
+// The safety net of the real program for a list that was never saved. While the list in the
+// store differs from the one last loaded or saved (or from the empty start), a copy of it is
+// kept in the recovery folder, written a moment after each change and once more when the
+// program ends; a load or a save that puts the store's list in a file removes it. At start, a
+// copy that a program which has ended left behind is offered once.
+class RecoveryKeeper : public QObject {
+public:
+    // Watches program's store from now on; folder is made if it is missing. Where it cannot be
+    // made or locked, the keeper keeps nothing and offers nothing.
+    RecoveryKeeper(Program& program, const QString& folder);
+    // Writes the last change and waits until it is on disk.
+    ~RecoveryKeeper() override;
+
+    // Once no command is running: offers the copies that ended programs left, the most recent
+    // first, until one is opened.
+    void offerLeftCopies();
+    // Writes what is not written yet and waits for it: the program ends.
+    void finish();
+
+private:
+    // Looks whether the store's list has changed since it was last looked at.
+    void notice();
+    void writeLatest();
+    void listInFile();
+    void offerNow();
+    // Asks about one left copy; true when it was opened.
+    bool offer(const QString& copyPath);
+
+    Program& program_;
+    QString folder_;
+    QString copyPath_;
+    std::unique_ptr<QLockFile> lock_;
+    ListSnapshot saved_;   // what the last load or save put in a file
+    ListSnapshot latest_;  // the store's list when it was last looked at
+    // What the copy holds (or is being written with): nothing while there is no copy.
+    std::optional<ListSnapshot> copy_;
+    CopyWriter writer_;
+    QTimer watch_;
+    QTimer debounce_;
+    QElapsedTimer unwrittenSince_;
+};
