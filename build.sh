@@ -33,6 +33,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           # asked for by Qt's Gui package when it is configured ("Could NOT find XKB")
           libxkbcommon-dev
           fonts-dejavu-core wordnet-base
+          # the printed pages' fonts for Chinese, Japanese and Korean, which DejaVu lacks
+          fonts-noto-cjk
           # Unicode character names for the character bar
           libicu-dev
           # hearing words: Qt TextToSpeech (its CMake files need qt6-declarative-dev's), and the
@@ -45,8 +47,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 case "$mode" in
 test | sanitize)
-    # KDE's own vocabulary files, which the import tests read as a real-world set
-    packages+=(kdeedu-kvtml-data)
+    # the printing tests read the PDFs back with pdftotext, pdfinfo and pdffonts; KDE's own
+    # vocabulary files, which the import tests read as a real-world set
+    packages+=(poppler-utils kdeedu-kvtml-data)
     ;;
 package)
     # the package's dependencies are read off the libraries; lintian checks the package

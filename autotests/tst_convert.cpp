@@ -177,9 +177,9 @@ void TestConvert::refusalsLeaveTheOutput_data() {
     QTest::newRow("output is the input")
         << QStringList{"--convert", "--force", "list.qlf", "list.qlf"}
         << "Quillory: The output %1/list.qlf is the input itself; it is left as it is.";
-    QTest::newRow("unknown extension")
-        << QStringList{"--convert", "in.tsv", "out.xlsx"}
-        << "Quillory: The output %1/out.xlsx must end in one of .qlf, .tsv, .txt, .csv, .kvtml.";
+    QTest::newRow("unknown extension") << QStringList{"--convert", "in.tsv", "out.xlsx"}
+                                       << "Quillory: The output %1/out.xlsx must end in one of "
+                                          ".qlf, .tsv, .txt, .csv, .kvtml, .pdf.";
     QTest::newRow("missing input")
         << QStringList{"--convert", "gone.csv", "out.csv"}
         << "Quillory: The file %1/gone.csv could not be read: No such file or directory.";

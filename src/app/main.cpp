@@ -2,6 +2,9 @@
 
 #include "commandline.h"
 #include "commands/commands.h"
+#include "disk/filesystem.h"
+#include "pdfconversion.h"
+#include "print/printcommands.h"
 #include "program/program.h"
 #include "widgets/enginespeaker.h"
 #include "widgets/flashcardwindow.h"
@@ -10,6 +13,7 @@
 #include "widgets/mainwindow.h"
 #include "widgets/mainwindowlanguage.h"
 #include "widgets/pictures.h"
+#include "widgets/qtpaperdialogs.h"
 #include "widgets/qtservices.h"
 
 #include <QApplication>
@@ -19,13 +23,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
     // Before the window system: --help, --version, --convert and mistakes need none.
-    const StartRequest request = readCommandLine(argc, argv);
+    const StartRequest request = readCommandLine(argc, argv, {pdfConversion()});
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
 
     QtServices services;
     Program program(services);
-    installCommands(program);
+    const auto disk = std::make_shared<DiskFileSystem>();
+    installCommands(program, disk);
+    // Print… and Export as PDF…, whose dialogs are the windows' own.
+    QtPaperDialogs paperDialogs;
+    print::installPrintCommands(program, disk, paperDialogs);
     program.startUp();
 
     // The speech engine starts when a Hear control is first shown or used, not here.

@@ -2,6 +2,7 @@
 
 #include "disk/filesystem.h"
 #include "exchange/exporting.h"
+#include "mainform/exportedfile.h"
 #include "program/program.h"
 
 #include <QFileInfo>
@@ -42,44 +43,21 @@ void exportList(Program& program, FileSystem& fileSystem) {
     if (!path) {
         return;
     }
-    const QString failed = QStringLiteral("Exporting to ") + *path + QStringLiteral(" failed: ");
     const std::optional<exchange::ExportFormat> format = exchange::exportFormatFor(*path);
     if (!format) {
-        services.message(failed + QStringLiteral("its name must end in .tsv, .txt, .csv or .kvtml, "
-                                                 "which says the format. Nothing was written."),
+        services.message(exportFailedText(*path) +
+                             QStringLiteral("its name must end in .tsv, .txt, .csv or .kvtml, "
+                                            "which says the format. Nothing was written."),
                          kErrorTitle);
         return;
     }
-    // A folder, a device or a pipe is never replaced by a file.
-    if (fileSystem.exists(*path) && !fileSystem.isFile(*path)) {
-        services.message(failed + QStringLiteral("it is not a regular file. Nothing was written."),
-                         kErrorTitle);
+    const std::optional<bool> replacing = mayExportTo(program, fileSystem, *path);
+    if (!replacing) {
         return;
     }
-    const bool replacing = fileSystem.isFile(*path);
-    if (replacing &&
-        !services.askYesNo(QStringLiteral("Are you sure you want to export over the file ") +
-                           *path + u'?')) {
-        return;
-    }
-
     const exchange::ExportedFile file = exchange::writeExport(
         *format, storedList(program.store, *path), services.currentDateTime());
-    if (const std::optional<WholeFileFailure> failure =
-            writeWholeFile(fileSystem, *path, file.bytes)) {
-        if (failure->placed) {
-            services.message(QStringLiteral("The list was exported to ") + *path +
-                                 QStringLiteral(", but the system could not confirm that it is "
-                                                "safely on disk (") +
-                                 failure->reason + QStringLiteral("). Please export again."),
-                             kErrorTitle);
-        } else {
-            services.message(
-                failed + QStringLiteral("the file could not be written (") + failure->reason +
-                    QStringLiteral("). Nothing was written.") +
-                    (replacing ? QStringLiteral(" The file is as it was.") : QString()),
-                kErrorTitle);
-        }
+    if (!writeExportedFile(program, fileSystem, *path, file.bytes, *replacing)) {
         return;
     }
     QString done = QStringLiteral("Exported!");

@@ -133,7 +133,7 @@ void importFile(Program& program, FileSystem& fileSystem, const QString& path) {
     }
     bytes = QByteArray();
     const qsizetype leftOut = table.leftOut;
-    takeLoadedList(program, listOf(table));
+    takeLoadedList(program, listOf(table), path);
     // The list file keeps no languages: a front end that speaks the columns is told them here.
     services.listLanguagesKnown(table.wordLocale, table.definitionLocale);
     if (leftOut > 0) {

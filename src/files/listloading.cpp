@@ -61,7 +61,7 @@ void loadListFile(Program& program, FileSystem& fileSystem, const QString& path)
     }
 
     // The list is in its file before "Loaded!" waits for the learner.
-    putLoadedList(program, std::move(reading.list));
+    putLoadedList(program, std::move(reading.list), path);
     program.listInFile();
     announceLoadedList(program);
 }

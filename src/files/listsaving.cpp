@@ -353,9 +353,10 @@ bool holdsStoreList(const ListStore& store, int count, const ListArray& words,
 }
 
 // Shows the save's last box; a save of the store's whole list first tells the program that the
-// list is in a file.
-void endSave(Program& program, ListSaver& saver, bool wholeList) {
+// list is in a file, which then names it on paper.
+void endSave(Program& program, ListSaver& saver, bool wholeList, const QString& path) {
     if (saver.saved() && wholeList) {
+        program.listFile = path;
         program.listInFile();
     }
     saver.showReport();
@@ -395,7 +396,7 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
     const bool wholeList = holdsStoreList(program.store, count, words, definitions);
     if (!fileSystem.isFile(place)) {
         if (saver.saveAsNew()) {
-            endSave(program, saver, wholeList);
+            endSave(program, saver, wholeList, *path);
             return;
         }
         // Another program saved under the same name meanwhile: what it put there is saved over
@@ -409,5 +410,5 @@ void saveList(Program& program, FileSystem& fileSystem, int count, const ListArr
         return;
     }
     saver.saveOver();
-    endSave(program, saver, wholeList);
+    endSave(program, saver, wholeList, *path);
 }

@@ -3,7 +3,7 @@
 #include "mainform/mainform.h"
 #include "program/program.h"
 
-void putLoadedList(Program& program, SavedList list) {
+void putLoadedList(Program& program, SavedList list, const QString& path) {
     ListStore& store = program.store;
     store.Listsize = list.count;
     store.Defname = list.names.Defname;
@@ -12,6 +12,7 @@ void putLoadedList(Program& program, SavedList list) {
     store.Vocquestion = list.names.Vocquestion;
     store.Wordlist.assign(std::move(list.words));
     store.Deflist.assign(std::move(list.definitions));
+    program.listFile = path;
 
     refreshCaptions(program);
     enableListCommands(program);
@@ -25,8 +26,8 @@ void announceLoadedList(Program& program) {
     program.listLoaded();
 }
 
-void takeLoadedList(Program& program, SavedList list) {
-    putLoadedList(program, std::move(list));
+void takeLoadedList(Program& program, SavedList list, const QString& path) {
+    putLoadedList(program, std::move(list), path);
     announceLoadedList(program);
 }
 

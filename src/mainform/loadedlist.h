@@ -10,11 +10,12 @@ class Program;
 // replaces the one in the store (count, the four names, both columns), the test and search
 // captions follow the new names, the list commands are enabled and the missed-question commands
 // disabled with Anymissed cleared, "Loaded!" is shown, Text1 is cleared, and the program tells
-// whoever follows a load (an open flash card window goes to card 1).
-void takeLoadedList(Program& program, SavedList list);
+// whoever follows a load (an open flash card window goes to card 1). The file it came from names
+// the list on paper (Program::listFile).
+void takeLoadedList(Program& program, SavedList list, const QString& path);
 // The same in two steps, for a load that has something to tell the program between them: the
 // list into the store with the captions and command states, then "Loaded!" and the rest.
-void putLoadedList(Program& program, SavedList list);
+void putLoadedList(Program& program, SavedList list, const QString& path);
 void announceLoadedList(Program& program);
 
 // What a load says of a file it cannot read, the system's reason given: the list is unchanged.

@@ -96,6 +96,8 @@ MainFormModel::MainFormModel()
     mnufile = add(QStringLiteral("mnufile"), K::Menu, {}, QStringLiteral("File"));
     mnuimport = addMenuItem(QStringLiteral("mnuimport"), mnufile, QStringLiteral("Import List…"));
     mnuexport = addMenuItem(QStringLiteral("mnuexport"), mnufile, QStringLiteral("Export List…"));
+    mnuprint = addMenuItem(QStringLiteral("mnuprint"), mnufile, QStringLiteral("Print…"));
+    mnupdf = addMenuItem(QStringLiteral("mnupdf"), mnufile, QStringLiteral("Export as PDF…"));
 
     optd->setValue(true);
     Text2->setText(helpText());
@@ -107,9 +109,10 @@ MainFormModel::MainFormModel()
          {picfexplode3, picfexplode2, picfexplode, picfireworks, imgbad, imggood}) {
         picture->setVisible(false);
     }
-    for (ControlModel* command : {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv,
-                                  cmdincorrectd, cmdcorrect, cmdask2, cmdrand2, cmdrand, cmddisplay,
-                                  cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect, mnuexport}) {
+    for (ControlModel* command :
+         {cmdsearch, cmdinput, cmdisave, cmdidisplay, cmdincorrectv, cmdincorrectd, cmdcorrect,
+          cmdask2, cmdrand2, cmdrand, cmddisplay, cmdsubtract, cmdadd, cmdsave, cmdask, mnuselect,
+          mnuexport, mnuprint, mnupdf}) {
         command->setEnabled(false);
     }
     Label1->setFontSize(8);

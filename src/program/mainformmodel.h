@@ -49,6 +49,9 @@ public:
     ControlModel* mnufile;
     ControlModel* mnuimport;
     ControlModel* mnuexport;
+    // The list on paper: printed, or saved as a PDF.
+    ControlModel* mnuprint;
+    ControlModel* mnupdf;
 
     // The window's own variable: counts the steps of the celebration.
     int Tstop = 0;

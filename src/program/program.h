@@ -30,6 +30,9 @@ public:
     ListStore store;
     MainFormModel main;
     FlashFormModel flash;
+    // The file the list was last loaded from or saved to, which names it on paper; empty for a
+    // list typed in and not saved yet.
+    QString listFile;
 
     // Runs the main window's load handler (see onLoad); once, before any event.
     void startUp();

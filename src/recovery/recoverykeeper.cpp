@@ -200,8 +200,9 @@ bool RecoveryKeeper::offer(const QString& copyPath) {
     // The copy becomes this program's own before its list is in the store, so that it is never
     // in neither place.
     const bool adopted = renameOver(copyPath, copyPath_);
+    // A recovered list was in no file: it is untitled on paper until it is saved.
     program_.perform(program_.main.cmdload,
-                     [this, &list] { takeLoadedList(program_, std::move(*list)); });
+                     [this, &list] { takeLoadedList(program_, std::move(*list), QString()); });
     latest_ = ListSnapshot::of(program_.store);
     if (adopted) {
         copy_ = latest_;

@@ -98,6 +98,8 @@ void MainWindow::buildMenu() {
     const QList<MenuEntry> file = {
         {main.mnuimport, QKeySequence(Qt::CTRL | Qt::Key_I)},
         {main.mnuexport, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {main.mnuprint, QKeySequence(QKeySequence::Print)},
+        {main.mnupdf},
     };
     addMenu(main.mnufile, file);
     addMenu(main.mnuselect, {{main.mnuflash}});

@@ -1,0 +1,119 @@
+#include "pdfconversion.h"
+
+#include "print/papersize.h"
+#include "print/printeddocument.h"
+
+#include <QGuiApplication>
+
+#include <limits>
+
+namespace {
+
+const QString kLayout = QStringLiteral("layout");
+const QString kPageSize = QStringLiteral("page-size");
+const QString kShuffle = QStringLiteral("shuffle");
+// Qt's own -reverse, which the command line knows already: it is taken here only with
+// --convert, where no window is laid out.
+const QString kReverse = QStringLiteral("reverse");
+
+print::PrintedList printedListOf(const exchange::ConvertedList& converted) {
+    print::PrintedList list;
+    list.title = converted.list.title;
+    list.wordName = converted.list.wordName;
+    list.definitionName = converted.list.definitionName;
+    list.wordQuestion = converted.wordQuestion;
+    list.definitionQuestion = converted.definitionQuestion;
+    list.words = converted.list.words;
+    list.definitions = converted.list.definitions;
+    return list;
+}
+
+// Text needs fonts, and fonts need a GUI application: on the offscreen platform, whatever
+// QT_QPA_PLATFORM says, so that no display is needed or reached.
+exchange::ExportedFile pdfFile(const exchange::ConvertedList& converted,
+                               const print::PrintOptions& options, const QPageSize& size) {
+    static char program[] = "quillory";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* arguments[] = {program, platformOption, platform, nullptr};
+    static int count = 3;
+    std::optional<QGuiApplication> application;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        application.emplace(count, arguments);
+    }
+    const print::PdfResult pdf = print::pdfOf(printedListOf(converted), options, size);
+    exchange::ExportedFile file{pdf.bytes, {}};
+    if (pdf.shortenedTexts > 0) {
+        file.warnings.append({print::shortenedNote(pdf.shortenedTexts), pdf.shortenedTexts});
+    }
+    return file;
+}
+
+QList<exchange::OutputKind> pdfKinds(const QCommandLineParser& parser, QString& mistake) {
+    print::PrintOptions options;
+    if (parser.isSet(kLayout)) {
+        const std::optional<print::Layout> layout = print::layoutNamed(parser.value(kLayout));
+        if (!layout) {
+            mistake = QStringLiteral("Unknown layout '%1'; give list, exam or cards.")
+                          .arg(parser.value(kLayout));
+            return {};
+        }
+        options.layout = *layout;
+    }
+    QPageSize size = print::choosePaperSize(print::systemPaperSources());
+    if (parser.isSet(kPageSize)) {
+        const std::optional<QPageSize> named = print::paperNamed(parser.value(kPageSize));
+        if (!named) {
+            mistake = QStringLiteral(
+                          "Unknown page size '%1'; give A4 or Letter (or A3, A5, B4, "
+                          "B5, Legal, Executive, Tabloid).")
+                          .arg(parser.value(kPageSize));
+            return {};
+        }
+        size = *named;
+    }
+    options.reverse = parser.isSet(kReverse);
+    if (parser.isSet(kShuffle)) {
+        bool number = false;
+        const qulonglong seed = parser.value(kShuffle).toULongLong(&number);
+        if (!number) {
+            mistake = QStringLiteral(
+                          "--shuffle takes a whole number from 0 to %1, as in "
+                          "--shuffle 42.")
+                          .arg(std::numeric_limits<qulonglong>::max());
+            return {};
+        }
+        options.shuffleSeed = seed;
+    }
+    if ((options.reverse || options.shuffleSeed) && options.layout != print::Layout::Exam) {
+        mistake = QStringLiteral("--reverse and --shuffle are for --layout exam.");
+        return {};
+    }
+    return {{{QStringLiteral("pdf")}, [options, size](const exchange::ConvertedList& converted) {
+                 return pdfFile(converted, options, size);
+             }}};
+}
+
+}  // namespace
+
+ConvertExtension pdfConversion() {
+    return {
+        {QStringLiteral("pdf")},
+        {
+            {kLayout,
+             QStringLiteral("With --convert to .pdf: the pages as a numbered list (the default), "
+                            "an exam sheet with its answer key, or fold-over cards; an exam asks "
+                            "the definitions, or with --reverse the words."),
+             QStringLiteral("list|exam|cards")},
+            {kPageSize,
+             QStringLiteral("With --convert to .pdf: the paper, A4 or Letter (default: the "
+                            "system's, $PAPERSIZE or /etc/papersize, else the country's)."),
+             QStringLiteral("A4|Letter")},
+            {kShuffle,
+             QStringLiteral("With --convert to .pdf --layout exam: the questions in an order "
+                            "drawn from this seed, the same for the same seed."),
+             QStringLiteral("SEED")},
+        },
+        pdfKinds,
+    };
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// What every export to a file the learner chose shares (Export List…, Export as PDF…): the file
+// it may replace, and its write, as Save List writes a list, with the boxes that say how it went.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+class FileSystem;
+class Program;
+
+// A folder, a device or a pipe at path is refused, and a file there is replaced only after a
+// Yes. Whether a file is replaced; none when the export stops there (a refusal is said).
+std::optional<bool> mayExportTo(Program& program, FileSystem& fileSystem, const QString& path);
+
+// The bytes written beside path, synced, and put in its place in one step; a failure is said
+// (the former file as it was, or the new one in place but not confirmed on disk), and false.
+bool writeExportedFile(Program& program, FileSystem& fileSystem, const QString& path,
+                       QByteArrayView bytes, bool replacing);
+
+// "Exporting to PATH failed: ", which a refusal goes on from.
+QString exportFailedText(const QString& path);

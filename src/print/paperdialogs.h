@@ -1,0 +1,31 @@
+#pragma once
+
+// What printing asks of the front end: Qt's print dialog with the layout's page and its preview,
+// and the choice of layout and paper before a PDF is saved. The windows give them with Qt's
+// widgets; the commands behind them need none.
+
+#include "print/printedlist.h"
+
+#include <QPageSize>
+
+#include <optional>
+
+namespace print {
+
+struct PaperChoice {
+    PrintOptions options;
+    QPageSize size;
+};
+
+class PaperDialogs {
+public:
+    virtual ~PaperDialogs() = default;
+    // The layout and the paper for a PDF; none when cancelled. The proposal is the list layout
+    // on the system's paper; the dialogs may propose the user's last choice instead.
+    virtual std::optional<PaperChoice> choosePdfPaper(const PaperChoice& proposed) = 0;
+    // The print dialog over the list's pages, with its preview, printing what it is asked to;
+    // the texts cut short on the printed pages (see PrintedDocument::shortenedTexts).
+    virtual int print(const PrintedList& list) = 0;
+};
+
+}  // namespace print

@@ -1,0 +1,15 @@
+#pragma once
+
+// Export as PDF…: the layout and the paper, the Save dialog, then the pages written as a PDF
+// with the safe write of Save List; a file already there is replaced only after a Yes.
+
+#include "print/paperdialogs.h"
+
+class FileSystem;
+class Program;
+
+namespace print {
+
+void exportPdf(Program& program, FileSystem& fileSystem, PaperDialogs& dialogs);
+
+}  // namespace print

@@ -1,0 +1,50 @@
+#include "print/printcommands.h"
+
+#include "print/pdfexport.h"
+#include "print/printeddocument.h"
+#include "program/program.h"
+
+#include <QFileInfo>
+
+namespace print {
+
+PrintedList printedListOf(const Program& program) {
+    const ListStore& store = program.store;
+    PrintedList list;
+    if (!program.listFile.isEmpty()) {
+        list.title = QFileInfo(program.listFile).completeBaseName();
+    }
+    list.wordName = store.Vocname;
+    list.definitionName = store.Defname;
+    list.wordQuestion = store.Vocquestion;
+    list.definitionQuestion = store.Defquestion;
+    list.words.reserve(store.Listsize);
+    list.definitions.reserve(store.Listsize);
+    for (int k = 1; k <= store.Listsize; ++k) {
+        list.words.append(store.Wordlist[k]);
+        list.definitions.append(store.Deflist[k]);
+    }
+    return list;
+}
+
+void installPrintCommands(Program& program, std::shared_ptr<FileSystem> fileSystem,
+                          PaperDialogs& dialogs) {
+    MainFormModel& main = program.main;
+    program.onClick(main.mnuprint, [&program, &dialogs] {
+        if (const int shortened = dialogs.print(printedListOf(program))) {
+            program.services.message(shortenedNote(shortened));
+        }
+    });
+    program.onClick(main.mnupdf,
+                    [&program, &dialogs, fileSystem] { exportPdf(program, *fileSystem, dialogs); });
+    // Both are list commands: enabled once Save List is.
+    QObject::connect(main.cmdsave, &ControlModel::changed, main.mnuprint,
+                     [&main](ControlProperty property) {
+                         if (property == ControlProperty::Enabled) {
+                             main.mnuprint->setEnabled(main.cmdsave->enabled());
+                             main.mnupdf->setEnabled(main.cmdsave->enabled());
+                         }
+                     });
+}
+
+}  // namespace print

@@ -1,0 +1,23 @@
+#pragma once
+
+// Print… (mnuprint) and Export as PDF… (mnupdf) in the File menu: enabled while the list
+// commands are, as Export List… is.
+
+#include "print/paperdialogs.h"
+
+#include <memory>
+
+class FileSystem;
+class Program;
+
+namespace print {
+
+// The dialogs must outlive the program's table.
+void installPrintCommands(Program& program, std::shared_ptr<FileSystem> fileSystem,
+                          PaperDialogs& dialogs);
+
+// The list in the store as the pages show it, named after the file it was loaded from or
+// saved to.
+PrintedList printedListOf(const Program& program);
+
+}  // namespace print

@@ -1,0 +1,86 @@
+#include "print/printeddocument.h"
+
+#include "print/carddocument.h"
+#include "print/examdocument.h"
+#include "print/listdocument.h"
+#include "print/pageframe.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace print {
+
+QString shownTitle(const PrintedList& list) {
+    return list.title.isEmpty() ? QStringLiteral("Untitled list") : list.title;
+}
+
+std::optional<Layout> layoutNamed(const QString& name) {
+    if (name == u"list") {
+        return Layout::List;
+    }
+    if (name == u"exam") {
+        return Layout::Exam;
+    }
+    if (name == u"cards") {
+        return Layout::Cards;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<PrintedDocument> layOut(const PrintedList& list, const PrintOptions& options,
+                                        const QPaintDevice& device) {
+    switch (options.layout) {
+        case Layout::Exam:
+            return std::make_unique<ExamDocument>(list, options, device);
+        case Layout::Cards:
+            return std::make_unique<CardDocument>(list, device);
+        case Layout::List:
+            break;
+    }
+    return std::make_unique<ListDocument>(list, device);
+}
+
+void paintPages(PrintedDocument& document, QPagedPaintDevice& device, int first, int last) {
+    QPainter painter(&device);
+    for (int page = first; page <= last && page < document.pageCount(); ++page) {
+        if (page > first) {
+            device.newPage();
+        }
+        document.paintPage(painter, page);
+    }
+}
+
+PdfResult pdfOf(const PrintedList& list, const PrintOptions& options, const QPageSize& size) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int pageCount = 0;
+    int shortened = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(shownTitle(list));
+        writer.setCreator(QCoreApplication::applicationName());
+        setUpPages(writer, size);
+        const std::unique_ptr<PrintedDocument> document = layOut(list, options, writer);
+        pageCount = document->pageCount();
+        paintPages(*document, writer, 0, pageCount - 1);
+        shortened = document->shortenedTexts();
+    }
+    return {buffer.data(), pageCount, shortened};
+}
+
+QString shortenedNote(int shortenedTexts) {
+    if (shortenedTexts == 0) {
+        return {};
+    }
+    return shortenedTexts == 1
+               ? QStringLiteral("1 text did not fit its card even at 7 points; it ends in \"…\".")
+               : QStringLiteral(
+                     "%1 texts did not fit their cards even at 7 points; they end in "
+                     "\"…\".")
+                     .arg(shortenedTexts);
+}
+
+}  // namespace print

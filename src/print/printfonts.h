@@ -1,0 +1,13 @@
+#pragma once
+
+// The fonts of the printed pages: the system's serif for the entries, its sans for the head,
+// the column names, the footer and the cards.
+
+#include <QFont>
+
+namespace print {
+
+QFont serifFont(double points);
+QFont sansFont(double points, bool bold = false);
+
+}  // namespace print

@@ -1,0 +1,31 @@
+#pragma once
+
+// The page of our own in the print dialog and in Export as PDF…: which layout (a numbered list,
+// an exam sheet, fold-over cards) and the exam's options (the definitions shown and the words
+// asked; the questions shuffled by a number that gives the same order again).
+
+#include "print/printedlist.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QRadioButton;
+class QSpinBox;
+
+class PrintLayoutPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintLayoutPage(const print::PrintOptions& options, QWidget* parent = nullptr);
+
+    print::PrintOptions options() const;
+
+private:
+    void showExamOptions();
+
+    QRadioButton* list_;
+    QRadioButton* exam_;
+    QRadioButton* cards_;
+    QCheckBox* reverse_;
+    QCheckBox* shuffle_;
+    QSpinBox* seed_;
+};
