@@ -35,6 +35,12 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           fonts-dejavu-core wordnet-base
           # the printed pages' fonts for Chinese, Japanese and Korean, which DejaVu lacks
           fonts-noto-cjk
+          # Unicode character names for the character bar
+          libicu-dev
+          # hearing words: Qt TextToSpeech (its CMake files need qt6-declarative-dev's), and the
+          # offline engine that speaks, which a test hears through
+          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+          speech-dispatcher-espeak-ng espeak-ng
           # the code page of an imported file that is not Unicode
           libuchardet-dev pkg-config
           # the desktop files' validators and the list type's database, for the tests

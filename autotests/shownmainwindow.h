@@ -5,7 +5,9 @@
 #include "modalscript.h"
 #include "program/program.h"
 #include "widgets/formview.h"
+#include "widgets/languagesupport.h"
 #include "widgets/mainwindow.h"
+#include "widgets/mainwindowlanguage.h"
 #include "widgets/qtservices.h"
 
 #include <QList>
@@ -40,10 +42,19 @@ public:
     // loads one (Load List's own event, its "Loaded!" answered with OK). False if the window did
     // not show or the load did not go so.
     bool open(const QList<Entry>& entries = {}) {
+        return open(entries, kDefaultVocname, kDefaultDefname);
+    }
+    // The same with the columns named, as the list file names them.
+    bool open(const QList<Entry>& entries, const QString& vocname, const QString& defname) {
         program_ = std::make_unique<Program>(services_);
         installCommands(*program_);
         program_->startUp();
         window_ = std::make_unique<MainWindow>(*program_);
+        if (speaker_) {
+            language_ = std::make_unique<LanguageSupport>(program_->store, std::move(speaker_));
+            services_.setLanguageSupport(language_.get());
+            addLanguageAids(*window_, *program_, *language_);
+        }
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) {
             return false;
@@ -54,7 +65,8 @@ public:
         ModalScript script;
         script.acknowledge();
         script.start();
-        const IgnoredReason ignored = loadEntries(*program_, entries);
+        const IgnoredReason ignored = loadEntries(
+            *program_, entries, {defname, vocname, kDefaultDefquestion, kDefaultVocquestion});
         const QStringList seen = script.seen() + script.faults();
         if (ignored || seen != QStringList{QStringLiteral("message Loaded! | Quillory")}) {
             qWarning("the list did not load: %s", qPrintable(ignored.value_or(seen.join(" / "))));
@@ -68,9 +80,15 @@ public:
     // Closes any box a failed test left open, then the window and the program.
     void close() {
         ModalScript::closeLeftovers();
+        services_.setLanguageSupport(nullptr);
         window_.reset();
+        language_.reset();
         program_.reset();
     }
+
+    // Before open(): the windows get their character bars and Hear controls, on this speaker.
+    void withLanguageSupport(std::unique_ptr<Speaker> speaker) { speaker_ = std::move(speaker); }
+    LanguageSupport* language() { return language_.get(); }
 
     Program& program() { return *program_; }
     QtServicesForTests& services() { return services_; }
@@ -90,4 +108,6 @@ private:
     QtServicesForTests services_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<LanguageSupport> language_;
 };

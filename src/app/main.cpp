@@ -6,9 +6,12 @@
 #include "pdfconversion.h"
 #include "print/printcommands.h"
 #include "program/program.h"
+#include "widgets/enginespeaker.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
+#include "widgets/languagesupport.h"
 #include "widgets/mainwindow.h"
+#include "widgets/mainwindowlanguage.h"
 #include "widgets/pictures.h"
 #include "widgets/qtpaperdialogs.h"
 #include "widgets/qtservices.h"
@@ -33,9 +36,14 @@ int main(int argc, char* argv[]) {
     print::installPrintCommands(program, disk, paperDialogs);
     program.startUp();
 
+    // The speech engine starts when a Hear control is first shown or used, not here.
+    LanguageSupport language(program.store, std::make_unique<EngineSpeaker>());
+    services.setLanguageSupport(&language);
+
     MainWindow window(program);
+    addLanguageAids(window, program, language);
     // Built when Flash Cards first opens it.
-    const FlashCardWindowOnDemand flashCards(program);
+    const FlashCardWindowOnDemand flashCards(program, &language);
     window.show();
     openRequestedList(program, request);
     // A list left unsaved by a program that ended is offered after the requested list's load.

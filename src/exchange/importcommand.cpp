@@ -134,6 +134,8 @@ void importFile(Program& program, FileSystem& fileSystem, const QString& path) {
     bytes = QByteArray();
     const qsizetype leftOut = table.leftOut;
     takeLoadedList(program, listOf(table), path);
+    // The list file keeps no languages: a front end that speaks the columns is told them here.
+    services.listLanguagesKnown(table.wordLocale, table.definitionLocale);
     if (leftOut > 0) {
         services.message(QStringLiteral("Only the first %1 rows were imported, as a list holds %1 "
                                         "entries at most: %2 more were left out.")

@@ -48,14 +48,16 @@ void addToList(Program& program) {
     store.Deflist.resizeKeeping(store.Listsize);
     for (int i = oldSize + 1; i <= store.Listsize; ++i) {
         const QString number = u' ' + QString::number(i);
-        const std::optional<QString> word = services.input(
-            QStringLiteral("Enter the word"), QStringLiteral("Adding ") + store.Vocname + number);
+        const std::optional<QString> word =
+            services.input(QStringLiteral("Enter the word"),
+                           QStringLiteral("Adding ") + store.Vocname + number, {}, kEntryTopic);
         store.Wordlist.set(i, word.value_or(QString()));
         std::optional<QString> definition;
         if (word) {
-            definition = services.input(QStringLiteral("Enter in the corresponding value, such as "
-                                                       "definition or meaning if it is a word."),
-                                        QStringLiteral("Adding ") + store.Defname + number);
+            definition =
+                services.input(QStringLiteral("Enter in the corresponding value, such as "
+                                              "definition or meaning if it is a word."),
+                               QStringLiteral("Adding ") + store.Defname + number, {}, kEntryTopic);
             store.Deflist.set(i, definition.value_or(QString()));
         }
         if (!definition) {

@@ -83,15 +83,16 @@ void correctList(Program& program) {
     for (const ChosenEntry& entry : chosen) {
         const int k = entry.entry;
         const QString proposedWord = store.Wordlist[k];
-        const std::optional<QString> word =
-            services.input(QStringLiteral("Enter in the element"),
-                           QStringLiteral("Element ") + entry.shownNumber, proposedWord);
+        const std::optional<QString> word = services.input(
+            QStringLiteral("Enter in the element"), QStringLiteral("Element ") + entry.shownNumber,
+            proposedWord, kEntryTopic);
         store.Wordlist.set(k, word.value_or(proposedWord));
         const QString proposedDefinition = store.Deflist[k];
         const std::optional<QString> definition = services.input(
             QStringLiteral("Enter in the corresponding value, such as the definition if it is a "
                            "word."),
-            QStringLiteral("Definition of Element ") + entry.shownNumber, proposedDefinition);
+            QStringLiteral("Definition of Element ") + entry.shownNumber, proposedDefinition,
+            kEntryTopic);
         store.Deflist.set(k, definition.value_or(proposedDefinition));
     }
     showList(program, store.Listsize, store.Wordlist, store.Deflist);

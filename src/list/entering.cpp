@@ -85,8 +85,9 @@ void enterInList(Program& program) {
     store.Deflist.resizeClearing(store.Listsize);
     for (int i = 1; i <= store.Listsize; ++i) {
         const QString number = u' ' + QString::number(i);
-        const std::optional<QString> word = program.services.input(
-            QStringLiteral("Enter in the element, such as a word"), store.Vocname + number);
+        const std::optional<QString> word =
+            program.services.input(QStringLiteral("Enter in the element, such as a word"),
+                                   store.Vocname + number, {}, kEntryTopic);
         store.Wordlist.set(i, word.value_or(QString()));
         if (!word) {
             Sreset(program);
@@ -95,7 +96,7 @@ void enterInList(Program& program) {
         const std::optional<QString> definition = program.services.input(
             QStringLiteral("Enter in the corresponding value, such as definition or meaning if it "
                            "is a word."),
-            store.Defname + number);
+            store.Defname + number, {}, kEntryTopic);
         store.Deflist.set(i, definition.value_or(QString()));
         if (!definition) {
             Sreset(program);

@@ -17,6 +17,21 @@ struct FileDialogSetup {
     int flags = 0;  // Open: 4096 file must exist + 4 hide read-only
 };
 
+// The columns of the list a box's text belongs to.
+enum class ListColumns { None = 0, Words = 1, Definitions = 2, Both = 3 };
+
+// What an input box is about, for a front end that helps the learner type and hear the list's
+// language: the columns whose text the answer is typed in, and the list text the question shows
+// with its column. The handlers behave the same whatever a front end does with it.
+struct InputTopic {
+    ListColumns typedIn = ListColumns::None;
+    QString shownText;
+    ListColumns shownFrom = ListColumns::None;
+};
+
+// The boxes that take a new or retyped entry: either column's text may be typed.
+inline const InputTopic kEntryTopic{ListColumns::Both, {}, ListColumns::None};
+
 // The title of the boxes that report a failure the user must know of.
 inline const QString kErrorTitle = QStringLiteral("Error");
 
@@ -35,7 +50,8 @@ public:
 
     // An input box: the typed text, or nothing when cancelled. An empty OK gives an empty text.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                         const QString& defaultText = {}) = 0;
+                                         const QString& defaultText = {},
+                                         const InputTopic& topic = {}) = 0;
 
     // The common file dialogs: the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileDialogSetup& setup) = 0;
@@ -62,6 +78,12 @@ public:
 
     // Ends the program at once, running no handler and closing every window.
     virtual void endProgram() = 0;
+
+    // The languages a file gave the columns of the list just taken from it (a KVTML file's
+    // locales, "fr"; empty where it gave none). A front end may speak the columns in them; the
+    // list file has no room for them, and the handlers do nothing else with them.
+    virtual void listLanguagesKnown(const QString& /*wordLocale*/,
+                                    const QString& /*definitionLocale*/) {}
 };
 
 // A random entry number from 1 to n: Int(n × r) + 1 with r from the services' generator.

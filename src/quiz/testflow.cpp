@@ -49,7 +49,10 @@ Verdict askAndCheck(Program& program, Direction direction, const QString& word,
     const QString& shown = definitions ? word : definition;
     const QString& expected = definitions ? definition : word;
     const QString prompt = questionText(program.store, direction) + u' ' + shown + u'?';
-    const std::optional<QString> typed = program.services.input(prompt, title);
+    // The answer is typed in the column of the expected text; the question shows the other.
+    const InputTopic topic{definitions ? ListColumns::Definitions : ListColumns::Words, shown,
+                           definitions ? ListColumns::Words : ListColumns::Definitions};
+    const std::optional<QString> typed = program.services.input(prompt, title, {}, topic);
     return checkAnswer(program, expected, typed);
 }
 

@@ -183,7 +183,7 @@ bool ScriptedServices::askYesNo(const QString& text) {
 }
 
 std::optional<QString> ScriptedServices::input(const QString& prompt, const QString& title,
-                                               const QString& defaultText) {
+                                               const QString& defaultText, const InputTopic&) {
     const QString box = QStringLiteral("input ") + quotedText(prompt) + QStringLiteral(" title ") +
                         quotedText(title) + QStringLiteral(" default ") + quotedText(defaultText);
     return textOrCancel(box, AnswerKind::Text);

@@ -51,8 +51,10 @@ public:
 
     void message(const QString& text, const std::optional<QString>& title = {}) override;
     bool askYesNo(const QString& text) override;
+    // The topic is left out: the transcript shows the boxes as the handlers ask them.
     std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& defaultText = {}) override;
+                                 const QString& defaultText = {},
+                                 const InputTopic& topic = {}) override;
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
     bool previewImport(ImportPreview& preview) override;

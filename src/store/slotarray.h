@@ -2,7 +2,12 @@
 
 #include <QList>
 
+#include <atomic>
 #include <optional>
+
+// Every change of any SlotArray takes the next number from this one counter, so that two arrays
+// with the same revision hold the same slots: a copy carries the revision of what it copied.
+inline std::atomic<quint64> slotArrayRevisions{0};
 
 // A resizable array indexed from 0 up to an upper bound. Slot 0 exists once the array has been
 // sized but holds no entry of the list (a removal below the first entry leaves a text there);
@@ -13,6 +18,10 @@ class SlotArray {
 public:
     bool hasSlots() const { return slots_.has_value(); }
 
+    // Changes with every change of the slots: what is worked out from an array (the characters
+    // of a list) is kept until its revision moves on.
+    quint64 revision() const { return revision_; }
+
     // The highest index, or -1 while the array has no slots.
     int upperBound() const { return slots_ ? int(slots_->size()) - 1 : -1; }
 
@@ -20,6 +29,7 @@ public:
     void resizeClearing(int upper) {
         slots_.emplace();
         slots_->resize(upper + 1);
+        touch();
     }
 
     // Slots up to the smaller of the old and new bounds keep their values; new slots are default.
@@ -28,6 +38,7 @@ public:
             slots_.emplace();
         }
         slots_->resize(upper + 1);
+        touch();
     }
 
     bool contains(int index) const { return slots_ && index >= 0 && index < slots_->size(); }
@@ -43,6 +54,7 @@ public:
         Q_ASSERT(contains(index));
         if (contains(index)) {
             (*slots_)[index] = value;
+            touch();
         }
     }
 
@@ -50,9 +62,12 @@ public:
     const QList<T>& items() const { return slots_ ? *slots_ : emptyList(); }
 
     // Replaces the whole array: the list holds every slot from 0 to the new upper bound.
-    void assign(QList<T> items) { slots_ = std::move(items); }
+    void assign(QList<T> items) {
+        slots_ = std::move(items);
+        touch();
+    }
 
-    bool operator==(const SlotArray&) const = default;
+    bool operator==(const SlotArray& other) const { return slots_ == other.slots_; }
 
 private:
     static const T& defaultValue() {
@@ -64,5 +79,8 @@ private:
         return list;
     }
 
+    void touch() { revision_ = ++slotArrayRevisions; }
+
     std::optional<QList<T>> slots_;
+    quint64 revision_ = 0;
 };

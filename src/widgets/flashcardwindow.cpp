@@ -3,9 +3,12 @@
 #include "controlfont.h"
 #include "formview.h"
 #include "formwindow.h"
+#include "languagesupport.h"
 #include "program/program.h"
+#include "twips.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -34,9 +37,42 @@ void addCardKeys(FormWindow& window, const FlashFormModel& flash) {
     }
 }
 
+// Where the Hear button goes: right of Choose a Card, in the row of the card buttons, in space
+// no control takes.
+constexpr TwipsRect kHearButton{10680, 6360, 1095, 615};
+
+// The side shown is a word when its caption is the first column's name.
+void addHearButton(FormWindow& window, Program& program, LanguageSupport& language) {
+    const FlashFormModel& flash = program.flash;
+    auto* hear = new QPushButton(QStringLiteral("Hear"), window.clientArea());
+    hear->setObjectName(QStringLiteral("hearButton"));
+    hear->setGeometry(pixelRect(kHearButton));
+    hear->setFont(controlFont());
+    const auto update = [hear, &language] {
+        hear->setEnabled(language.canHear());
+        hear->setToolTip(language.hearToolTip() + QStringLiteral(" (H)"));
+    };
+    update();
+    QObject::connect(&language.speaker(), &Speaker::availabilityChanged, hear, update);
+    QObject::connect(hear, &QPushButton::clicked, &window, [&program, &language, &flash] {
+        const QString text = flash.lbldisplay->caption();
+        if (text.isEmpty()) {
+            return;
+        }
+        const bool word = flash.lbltype->caption() == program.store.Vocname;
+        language.hear(text, word ? ListColumns::Words : ListColumns::Definitions);
+    });
+    auto* key = new QShortcut(QKeySequence(Qt::Key_H), &window);
+    QObject::connect(key, &QShortcut::activated, hear, &QAbstractButton::click);
+    // Leaving the window stops its word.
+    QObject::connect(&flash, &FormModel::closed, &language.speaker(), &Speaker::stop);
+    QObject::connect(&flash, &FormModel::shown, &language.speaker(), &Speaker::prepare);
+    language.speaker().prepare();
+}
+
 }  // namespace
 
-std::unique_ptr<FormWindow> makeFlashCardWindow(Program& program) {
+std::unique_ptr<FormWindow> makeFlashCardWindow(Program& program, LanguageSupport* language) {
     const FlashFormModel& flash = program.flash;
     ControlLook look;
     for (const ControlModel* card : {flash.lbltype, flash.lblelement, flash.lbldisplay}) {
@@ -50,15 +86,18 @@ std::unique_ptr<FormWindow> makeFlashCardWindow(Program& program) {
                               flash.cmdnext, flash.cmdback, flash.cmdchoose, flash.Option1,
                               flash.Option2});
     addCardKeys(*window, flash);
+    if (language) {
+        addHearButton(*window, program, *language);
+    }
     return window;
 }
 
-FlashCardWindowOnDemand::FlashCardWindowOnDemand(Program& program) {
+FlashCardWindowOnDemand::FlashCardWindowOnDemand(Program& program, LanguageSupport* language) {
     // A window made while the program announces the opening misses that announcement: it is
     // shown here, and hears every later one itself.
-    connect(&program.flash, &FormModel::shown, this, [this, &program] {
+    connect(&program.flash, &FormModel::shown, this, [this, &program, language] {
         if (!window_) {
-            window_ = makeFlashCardWindow(program);
+            window_ = makeFlashCardWindow(program, language);
             window_->showAsOpened();
         }
     });

@@ -1,12 +1,16 @@
 #include "qtservices.h"
 
 #include "boxtext.h"
+#include "characterbar.h"
 #include "dialogfilter.h"
 #include "fieldlength.h"
 #include "importpreviewdialog.h"
+#include "keyaction.h"
+#include "languagesupport.h"
 #include "localeclock.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 
 namespace {
@@ -101,6 +107,77 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
     return chosen;
 }
 
+// Puts a Hear button beside the field: it, and Ctrl+H in the field, say the question's list text.
+void addHearButton(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
+                   const InputTopic& topic) {
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    const int index = layout ? layout->indexOf(field) : -1;
+    if (index < 0) {
+        return;
+    }
+    auto* hear = new QPushButton(QStringLiteral("Hear"), &dialog);
+    hear->setObjectName(QStringLiteral("hearButton"));
+    hear->setAutoDefault(false);
+    // The field keeps the focus, so the answer is typed on.
+    hear->setFocusPolicy(Qt::NoFocus);
+    hear->setEnabled(language.canHear());
+    hear->setToolTip(language.hearToolTip() + QStringLiteral(" (Ctrl+H)"));
+    QObject::connect(&language.speaker(), &Speaker::availabilityChanged, hear, [hear, &language] {
+        hear->setEnabled(language.canHear());
+        hear->setToolTip(language.hearToolTip() + QStringLiteral(" (Ctrl+H)"));
+    });
+    const auto say = [&language, topic] { language.hear(topic.shownText, topic.shownFrom); };
+    QObject::connect(hear, &QPushButton::clicked, &dialog, say);
+    new KeyAction(field, QKeySequence(Qt::CTRL | Qt::Key_H), [hear, say] {
+        if (hear->isEnabled()) {
+            say();
+        }
+    });
+    layout->removeWidget(field);
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(hear);
+    layout->insertLayout(index, row);
+    language.speaker().prepare();
+}
+
+// Lends the list's character bar to the box, under the field, unless it is turned off or has
+// nothing; the bar goes back when the box closes.
+class BarLoan {
+public:
+    BarLoan(QInputDialog& dialog, QLineEdit* field, LanguageSupport& language,
+            ListColumns typedIn) {
+        auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+        if (!layout || !language.barShown() || language.charactersFor(typedIn).isEmpty()) {
+            return;
+        }
+        // Under the field, or under the row that holds it.
+        int index = layout->indexOf(field);
+        for (int k = 0; index < 0 && k < layout->count(); ++k) {
+            if (QLayout* row = layout->itemAt(k)->layout(); row && row->indexOf(field) >= 0) {
+                index = k;
+            }
+        }
+        bar_ = language.boxBar(typedIn);
+        bar_->setField(field);
+        bar_->setParent(&dialog);
+        layout->insertWidget(index + 1, bar_);
+        bar_->show();
+    }
+    BarLoan(const BarLoan&) = delete;
+    BarLoan& operator=(const BarLoan&) = delete;
+    ~BarLoan() {
+        if (bar_) {
+            bar_->setField(nullptr);
+            bar_->hide();
+            bar_->setParent(nullptr);
+        }
+    }
+
+private:
+    QPointer<CharacterBar> bar_;
+};
+
 }  // namespace
 
 void QtServices::message(const QString& text, const std::optional<QString>& title) {
@@ -122,7 +199,7 @@ bool QtServices::askYesNo(const QString& text) {
 }
 
 std::optional<QString> QtServices::input(const QString& prompt, const QString& title,
-                                         const QString& defaultText) {
+                                         const QString& defaultText, const InputTopic& topic) {
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
@@ -143,11 +220,27 @@ std::optional<QString> QtServices::input(const QString& prompt, const QString& t
         field->setMinimumWidth(kInputFieldWidth);
     }
     dialog.setTextValue(defaultText);
+    // The dialog makes its layout when first asked its size: the bar and Hear go into it.
+    (void)dialog.sizeHint();
+    const bool hears =
+        language_ && field && !topic.shownText.isEmpty() && topic.shownFrom != ListColumns::None;
+    if (hears) {
+        addHearButton(dialog, field, *language_, topic);
+    }
+    std::optional<BarLoan> bar;
+    if (language_ && field && topic.typedIn != ListColumns::None) {
+        bar.emplace(dialog, field, *language_, topic.typedIn);
+    }
     if (field) {
         field->selectAll();
         field->setFocus();
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const int result = dialog.exec();
+    if (hears) {
+        // The word goes with its box.
+        language_->speaker().stop();
+    }
+    if (result != QDialog::Accepted) {
         return std::nullopt;
     }
     return dialog.textValue();
@@ -194,4 +287,10 @@ void QtServices::endProgram() {
     // Ends the event loop at once; the windows go when the program returns from it, and no
     // window's close handling runs.
     QCoreApplication::exit(0);
+}
+
+void QtServices::listLanguagesKnown(const QString& wordLocale, const QString& definitionLocale) {
+    if (language_) {
+        language_->takeFileLocales(wordLocale, definitionLocale);
+    }
 }

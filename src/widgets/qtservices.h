@@ -3,16 +3,25 @@
 #include "program/randomgenerator.h"
 #include "program/services.h"
 
+class LanguageSupport;
+
 // The services of the real program: Qt's message boxes, input boxes and file dialogs, the
 // system clock and locale, the program's own random generator. The boxes are modal and centred
-// on the window that is active when they open. The file dialogs are Qt's own, not the
-// desktop's, so that they behave alike on every desktop and under test.
+// on the window that is active when they open. An input box for a list's text has the list's
+// character bar under its field, and a question that shows a list's text a Hear button beside it.
+// The file dialogs are Qt's own, not the desktop's, so that they behave alike on every desktop and
+// under test.
 class QtServices : public Services {
 public:
+    // Gives the input boxes that take a list's text a character bar, and the questions that show
+    // one a Hear button; without it, the boxes are plain.
+    void setLanguageSupport(LanguageSupport* support) { language_ = support; }
+
     void message(const QString& text, const std::optional<QString>& title = {}) override;
     bool askYesNo(const QString& text) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
-                                 const QString& defaultText = {}) override;
+                                 const QString& defaultText = {},
+                                 const InputTopic& topic = {}) override;
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
     bool previewImport(ImportPreview& preview) override;
@@ -23,7 +32,9 @@ public:
     double randomFraction() override;
     QString programFolder() override;
     void endProgram() override;
+    void listLanguagesKnown(const QString& wordLocale, const QString& definitionLocale) override;
 
 private:
     RandomGenerator random_;
+    LanguageSupport* language_ = nullptr;
 };

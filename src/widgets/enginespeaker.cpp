@@ -1,0 +1,201 @@
+#include "enginespeaker.h"
+
+#include <QTextToSpeech>
+#include <QTimer>
+#include <QVoice>
+
+#include <memory>
+
+namespace {
+
+const QString kWhatToInstall = QStringLiteral(
+    "No speech engine works here. To hear words, install "
+    "qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.");
+
+// Without an audio output speech-dispatcher reports Speaking for ever: a word is given
+// WordTime::base, and WordTime::perCharacter more for each of its characters, then stopped.
+// A side of a card can hold a page of text: what is spoken is its start.
+constexpr qsizetype kLongestSpoken = 2000;
+
+}  // namespace
+
+// The engine's side, in the speech thread.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+public:
+    SpeechWorker(QStringList engines, WordTime wordTime)
+        : engines_(std::move(engines)), wordTime_(wordTime) {}
+
+    void start() {
+        // Tried once: a machine without an engine does not get one while the program runs.
+        if (tried_) {
+            return;
+        }
+        tried_ = true;
+        const QStringList available = QTextToSpeech::availableEngines();
+        for (const QString& name : engines_) {
+            if (!available.contains(name)) {
+                continue;
+            }
+            auto tts = std::make_unique<QTextToSpeech>(name);
+            if (tts->engine() != name || tts->state() == QTextToSpeech::Error) {
+                continue;
+            }
+            // The voices are asked for one locale at a time, when a list of them is shown:
+            // speech-dispatcher has a hundred locales and hundreds of voices for some.
+            const QList<QLocale> locales = tts->availableLocales();
+            tts_ = std::move(tts);
+            timeout_ = new QTimer(this);
+            timeout_->setSingleShot(true);
+            connect(timeout_, &QTimer::timeout, tts_.get(), [this] { tts_->stop(); });
+            emit started(name, locales);
+            return;
+        }
+        emit failed(kWhatToInstall);
+    }
+
+    void say(const QString& text, const QLocale& locale, const QString& voiceName) {
+        start();
+        if (!tts_) {
+            return;
+        }
+        tts_->stop();
+        // After an unsupported locale Qt 6.4 leaves the state at Error even once a good locale
+        // is set, while speaking still works: the state is not asked.
+        if (tts_->locale() != locale) {
+            tts_->setLocale(locale);
+        }
+        if (!voiceName.isEmpty()) {
+            for (const QVoice& voice : tts_->availableVoices()) {
+                if (voice.name() == voiceName) {
+                    tts_->setVoice(voice);
+                    break;
+                }
+            }
+        }
+        const QString spoken = text.left(kLongestSpoken);
+        tts_->say(spoken);
+        timeout_->start(wordTime_.base + wordTime_.perCharacter * int(spoken.size()));
+    }
+
+    void listVoices(const QLocale& locale) {
+        if (!tts_) {
+            return;
+        }
+        const QLocale before = tts_->locale();
+        tts_->setLocale(locale);
+        QStringList names;
+        for (const QVoice& voice : tts_->availableVoices()) {
+            names << voice.name();
+        }
+        tts_->setLocale(before);
+        emit voicesListed(locale, names);
+    }
+
+    void stop() {
+        if (tts_) {
+            timeout_->stop();
+            tts_->stop();
+        }
+    }
+
+    // Gone with the thread's end, in the thread.
+    void finish() {
+        stop();
+        tts_.reset();
+    }
+
+signals:
+    void started(const QString& engine, const QList<QLocale>& locales);
+    void voicesListed(const QLocale& locale, const QStringList& voices);
+    void failed(const QString& reason);
+
+private:
+    QStringList engines_;
+    std::unique_ptr<QTextToSpeech> tts_;
+    QTimer* timeout_ = nullptr;
+    WordTime wordTime_;
+    bool tried_ = false;
+};
+
+EngineSpeaker::EngineSpeaker(QStringList engines, WordTime wordTime, QObject* parent)
+    : Speaker(parent), engines_(std::move(engines)), wordTime_(wordTime) {}
+
+EngineSpeaker::~EngineSpeaker() {
+    if (!worker_) {
+        return;
+    }
+    QMetaObject::invokeMethod(worker_, &SpeechWorker::finish, Qt::QueuedConnection);
+    worker_->deleteLater();
+    thread_->quit();
+    // An engine that is still starting has a few seconds to finish. One that is stuck inside
+    // speech-dispatcher's library cannot be stopped from outside: its thread and worker are left
+    // to the end of the process rather than waited for, which would keep the program from ending.
+    if (thread_->wait(QDeadlineTimer(4000))) {
+        delete thread_;
+    }
+}
+
+void EngineSpeaker::prepare() {
+    if (availability_ != Availability::NotStarted) {
+        return;
+    }
+    availability_ = Availability::Starting;
+    worker_ = new SpeechWorker(engines_, wordTime_);
+    thread_ = new QThread;
+    worker_->moveToThread(thread_);
+    connect(worker_, &SpeechWorker::started, this, &EngineSpeaker::started);
+    connect(worker_, &SpeechWorker::failed, this, &EngineSpeaker::failed);
+    connect(worker_, &SpeechWorker::voicesListed, this,
+            [this](const QLocale& locale, const QStringList& voices) {
+                voicesByLocale_.insert(locale, voices);
+                emit voicesChanged();
+            });
+    thread_->setObjectName(QStringLiteral("speech"));
+    thread_->start(QThread::LowPriority);
+    QMetaObject::invokeMethod(worker_, &SpeechWorker::start, Qt::QueuedConnection);
+    emit availabilityChanged();
+}
+
+void EngineSpeaker::say(const QString& text, const QLocale& locale, const QString& voice) {
+    prepare();
+    if (availability_ == Availability::Missing || text.isEmpty()) {
+        return;
+    }
+    // Taken in turn after the start, so the first word is spoken once the engine is there.
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, text, locale, voice] { worker->say(text, locale, voice); });
+}
+
+void EngineSpeaker::stop() {
+    if (worker_) {
+        QMetaObject::invokeMethod(worker_, &SpeechWorker::stop, Qt::QueuedConnection);
+    }
+}
+
+QStringList EngineSpeaker::voices(const QLocale& locale) const {
+    if (const auto known = voicesByLocale_.constFind(locale); known != voicesByLocale_.cend()) {
+        return *known;
+    }
+    if (availability_ == Availability::Working && !voicesAsked_.contains(locale)) {
+        voicesAsked_.insert(locale);
+        QMetaObject::invokeMethod(worker_,
+                                  [worker = worker_, locale] { worker->listVoices(locale); });
+    }
+    return {};
+}
+
+void EngineSpeaker::started(const QString& engine, const QList<QLocale>& locales) {
+    engineName_ = engine;
+    locales_ = locales;
+    availability_ = Availability::Working;
+    emit availabilityChanged();
+}
+
+void EngineSpeaker::failed(const QString& reason) {
+    missingReason_ = reason;
+    availability_ = Availability::Missing;
+    emit availabilityChanged();
+}
+
+#include "enginespeaker.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+class LanguageSupport;
+class MainWindow;
+class Program;
+
+// What the main window offers for the list's languages, beside its own controls: the "View"
+// menu ("Show the character bar", "Hear" for the text selected in the list display, "Voices…")
+// and the character bar of the search box, under the client area so that no control moves.
+void addLanguageAids(MainWindow& window, Program& program, LanguageSupport& language);
