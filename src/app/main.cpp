@@ -7,6 +7,7 @@
 #include "print/printcommands.h"
 #include "program/program.h"
 #include "widgets/enginespeaker.h"
+#include "widgets/firstpaint.h"
 #include "widgets/flashcardwindow.h"
 #include "widgets/formwindow.h"
 #include "widgets/languagesupport.h"
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
     window.show();
     openRequestedList(program, request);
     // A list left unsaved by a program that ended is offered after the requested list's load.
+    // The copies' folder, lock and offer wait for the window's first paint.
     RecoveryCopies recovery(program);
-    recovery.offerLeftCopies();
+    afterFirstPaint(window, [&recovery] { recovery.start(); });
     return app.exec();
 }

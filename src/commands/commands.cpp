@@ -22,10 +22,11 @@ void installCommands(Program& program) {
 }
 
 RecoveryCopies::RecoveryCopies(Program& program)
-    : keeper_(std::make_unique<RecoveryKeeper>(program, recoveryFolder())) {}
+    : keeper_(std::make_unique<RecoveryKeeper>(program)) {}
 
 RecoveryCopies::~RecoveryCopies() = default;
 
-void RecoveryCopies::offerLeftCopies() {
+void RecoveryCopies::start() {
+    keeper_->start(recoveryFolder());
     keeper_->offerLeftCopies();
 }

@@ -16,9 +16,10 @@ void installCommands(Program& program);
 class RecoveryKeeper;
 
 // The real program's copies of an unsaved list in the user's data folder (recovery/): kept
-// from now until this object goes, when the last change is written; the copies of programs
-// that have ended are offered once the event loop runs and no command is running. The scripted
-// driver and the tests of the handlers make none.
+// from start until this object goes, when the last change is written (a change made before
+// start is kept too); the copies of programs that have ended are offered once start has been
+// called, the event loop runs and no command is running. The scripted driver and the tests of
+// the handlers make none.
 class RecoveryCopies {
 public:
     explicit RecoveryCopies(Program& program);
@@ -26,7 +27,9 @@ public:
     RecoveryCopies(const RecoveryCopies&) = delete;
     RecoveryCopies& operator=(const RecoveryCopies&) = delete;
 
-    void offerLeftCopies();
+    // Finds the folder, locks this program's copy there and offers the left copies: nothing of it
+    // is done before, so that the program calls it once its main window is painted.
+    void start();
 
 private:
     std::unique_ptr<RecoveryKeeper> keeper_;

@@ -57,21 +57,10 @@ bool renameOver(const QString& from, const QString& to) {
 
 }  // namespace
 
-RecoveryKeeper::RecoveryKeeper(Program& program, const QString& folder)
-    : program_(program), folder_(folder), saved_(ListSnapshot::of(program.store)), latest_(saved_) {
-    if (folder_.isEmpty() || DiskFileSystem().makeFolder(folder_)) {
-        return;
-    }
-    copyPath_ = newCopyPath(folder_);
-    lock_ = std::make_unique<QLockFile>(lockPathOf(copyPath_));
-    // Only a program that has ended gives its copy up, however long it has run.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        lock_.reset();
-        copyPath_.clear();
-        return;
-    }
-    // The program may outlive the keeper: its handlers then do nothing.
+RecoveryKeeper::RecoveryKeeper(Program& program)
+    : program_(program), saved_(ListSnapshot::of(program.store)), latest_(saved_) {
+    // The program may outlive the keeper: its handlers then do nothing. Until start, a change is
+    // not looked at (no lock): start looks at the store once.
     program_.onEachEvent([keeper = QPointer(this)] {
         if (keeper) {
             keeper->notice();
@@ -84,9 +73,31 @@ RecoveryKeeper::RecoveryKeeper(Program& program, const QString& folder)
     });
     watch_.setInterval(kWatchMs);
     connect(&watch_, &QTimer::timeout, this, [this] { notice(); });
-    watch_.start();
     debounce_.setSingleShot(true);
     connect(&debounce_, &QTimer::timeout, this, [this] { writeLatest(); });
+}
+
+RecoveryKeeper::RecoveryKeeper(Program& program, const QString& folder) : RecoveryKeeper(program) {
+    start(folder);
+}
+
+void RecoveryKeeper::start(const QString& folder) {
+    if (lock_ || folder.isEmpty() || DiskFileSystem().makeFolder(folder)) {
+        return;
+    }
+    folder_ = folder;
+    copyPath_ = newCopyPath(folder_);
+    lock_ = std::make_unique<QLockFile>(lockPathOf(copyPath_));
+    // Only a program that has ended gives its copy up, however long it has run.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        copyPath_.clear();
+        return;
+    }
+    watch_.start();
+    // A change made before (a list imported at start) is kept as one made now.
+    notice();
 }
 
 RecoveryKeeper::~RecoveryKeeper() {

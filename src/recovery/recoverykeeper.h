@@ -21,12 +21,18 @@ class Program;
 // copy that a program which has ended left behind is offered once.
 class RecoveryKeeper : public QObject {
 public:
-    // Watches program's store from now on; folder is made if it is missing. Where it cannot be
-    // made or locked, the keeper keeps nothing and offers nothing.
+    // Watches program's store from now on, and keeps nothing until start.
+    explicit RecoveryKeeper(Program& program);
+    // Watches program's store and starts at once in folder.
     RecoveryKeeper(Program& program, const QString& folder);
     // Writes the last change and waits until it is on disk.
     ~RecoveryKeeper() override;
 
+    // Keeps the copies in folder from now on, made if it is missing, beginning with any change
+    // since the keeper was made. Where it cannot be made or locked, the keeper keeps nothing and
+    // offers nothing. The folder, the lock and the thread are not touched before: the program
+    // starts this once its main window is painted.
+    void start(const QString& folder);
     // Once no command is running: offers the copies that ended programs left, the most recent
     // first, until one is opened.
     void offerLeftCopies();
