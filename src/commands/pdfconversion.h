@@ -1,7 +1,8 @@
 #pragma once
 
 // `quillory --convert LIST OUTPUT.pdf --layout list|exam|cards [--page-size A4|Letter]
-// [--reverse] [--shuffle SEED]`: the list's printed pages as a PDF, without a display.
+// [--reverse] [--shuffle SEED]`: the list's printed pages as a PDF, without a display. Only
+// conversioncommand.cpp includes it: it shows exchange/'s types, which the front ends do not see.
 
 #include "exchange/conversion.h"
 
