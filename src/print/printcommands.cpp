@@ -1,7 +1,7 @@
 #include "print/printcommands.h"
 
+#include "pages/printeddocument.h"
 #include "print/pdfexport.h"
-#include "print/printeddocument.h"
 #include "program/program.h"
 
 #include <QFileInfo>
