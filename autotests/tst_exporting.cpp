@@ -246,6 +246,11 @@ void TestExporting::roundTrip_data() {
                       qPrintable(formatName(format)))
             << format << QStringList{"молоко"} << QStringList{"milk ёлка;fir tree"}
             << QStringList{"Русский", "English э собаево;tree"};
+        // Found by the fuzzer: a TSV whose definition held a comma before a quoted word was read
+        // as a CSV.
+        QTest::addRow("%s, a comma before a quoted word", qPrintable(formatName(format)))
+            << format << QStringList{"2\" screen"} << QStringList{"small ,\"tiny\""}
+            << QStringList{"Vocabulary", "Definitions"};
         QTest::addRow("%s, one entry", qPrintable(formatName(format)))
             << format << QStringList{"Hund"} << QStringList{"dog"}
             << QStringList{"Vocabulary", "Definitions"};
