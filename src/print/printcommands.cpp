@@ -18,12 +18,8 @@ PrintedList printedListOf(const Program& program) {
     list.definitionName = store.Defname;
     list.wordQuestion = store.Vocquestion;
     list.definitionQuestion = store.Defquestion;
-    list.words.reserve(store.Listsize);
-    list.definitions.reserve(store.Listsize);
-    for (int k = 1; k <= store.Listsize; ++k) {
-        list.words.append(store.Wordlist[k]);
-        list.definitions.append(store.Deflist[k]);
-    }
+    list.words = store.Wordlist.entries(store.Listsize);
+    list.definitions = store.Deflist.entries(store.Listsize);
     return list;
 }
 
