@@ -240,6 +240,17 @@ void TestExporting::roundTrip_data() {
         QTest::addRow("%s, a semicolon in every row", qPrintable(formatName(format)))
             << format << QStringList{"le chat; the cat"} << QStringList{"die Katze"}
             << QStringList{"fr;en", "de"};
+        // Found by the fuzzer: a CSV whose every row held a semicolon inside a quoted text split
+        // as well at semicolons, cutting through the quotes, as the tie went to the semicolon.
+        QTest::addRow("%s, a semicolon inside a quoted text of every row",
+                      qPrintable(formatName(format)))
+            << format << QStringList{"молоко"} << QStringList{"milk ёлка;fir tree"}
+            << QStringList{"Русский", "English э собаево;tree"};
+        // Found by the fuzzer: a TSV whose definition held a comma before a quoted word was read
+        // as a CSV.
+        QTest::addRow("%s, a comma before a quoted word", qPrintable(formatName(format)))
+            << format << QStringList{"2\" screen"} << QStringList{"small ,\"tiny\""}
+            << QStringList{"Vocabulary", "Definitions"};
         QTest::addRow("%s, one entry", qPrintable(formatName(format)))
             << format << QStringList{"Hund"} << QStringList{"dog"}
             << QStringList{"Vocabulary", "Definitions"};

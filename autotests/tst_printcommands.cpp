@@ -6,9 +6,9 @@
 #include "commands/commands.h"
 #include "failingfilesystem.h"
 #include "filefixtures.h"
+#include "pages/printeddocument.h"
 #include "popplerreader.h"
 #include "print/printcommands.h"
-#include "print/printeddocument.h"
 #include "testservices.h"
 
 #include <QTemporaryDir>

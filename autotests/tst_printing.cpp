@@ -3,11 +3,11 @@
 // questions, each card's two sides in one row on both sides of the fold, texts in any script,
 // the page sizes, and the largest list.
 
+#include "pages/carddocument.h"
+#include "pages/examdocument.h"
+#include "pages/papersize.h"
+#include "pages/printeddocument.h"
 #include "popplerreader.h"
-#include "print/carddocument.h"
-#include "print/examdocument.h"
-#include "print/papersize.h"
-#include "print/printeddocument.h"
 
 #include <QPdfWriter>
 #include <QRegularExpression>

@@ -7,8 +7,8 @@
 // rectangle; replaying them is then plain QPainter calls, each text shaped again as any
 // drawText does.
 
-#include "print/pageframe.h"
-#include "print/printeddocument.h"
+#include "pages/pageframe.h"
+#include "pages/printeddocument.h"
 #include "widgets/pagepreview.h"
 #include "wordnetlist.h"
 

@@ -1,11 +1,10 @@
 #include "commandline.h"
 
-#include "argumentpath.h"
-#include "conversioncommand.h"
+#include "commands/argumentpath.h"
+#include "commands/conversioncommand.h"
 #include "program/program.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QTimer>
 
@@ -36,7 +35,7 @@ void addQtOptions(QCommandLineParser& parser) {
 
 // `quillory [options] [file]` and `quillory --convert INPUT OUTPUT`, with Qt's own --help and
 // --version.
-void describeCommandLine(QCommandLineParser& parser, const QList<ConvertExtension>& extensions) {
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "A drill program for learning lists of paired items.\n\n"
         "quillory FILE opens the program with a saved list loaded, or with the preview of any "
@@ -49,16 +48,9 @@ void describeCommandLine(QCommandLineParser& parser, const QList<ConvertExtensio
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds({});
-    for (const ConvertExtension& extension : extensions) {
-        kinds.append({extension.suffixes, {}});
-    }
     parser.addOption({kConvert, QStringLiteral("Convert INPUT into OUTPUT, which must end in %1.")
-                                    .arg(exchange::suffixList(kinds))});
+                                    .arg(conversionSuffixes())});
     parser.addOptions(conversionOptions());
-    for (const ConvertExtension& extension : extensions) {
-        parser.addOptions(extension.options);
-    }
     addQtOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("file"),
@@ -98,28 +90,18 @@ QList<QByteArray> positionalBytes(const QStringList& positional, int argc, char*
     return bytes;
 }
 
-int convertAsAsked(const QCommandLineParser& parser, const QList<QByteArray>& files,
-                   const QList<ConvertExtension>& extensions) {
+int convertAsAsked(const QCommandLineParser& parser, const QList<QByteArray>& files) {
     if (files.size() != 2) {
         refuse(QStringLiteral("--convert takes INPUT and OUTPUT."));
     }
-    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds(QDateTime::currentDateTime());
-    for (const ConvertExtension& extension : extensions) {
-        QString mistake;
-        const QList<exchange::OutputKind> more = extension.kinds(parser, mistake);
-        if (!mistake.isEmpty()) {
-            refuse(mistake);
-        }
-        kinds.append(more);
-    }
-    return runConversion(parser, files[0], files[1], kinds);
+    return runConversion(parser, files[0], files[1]);
 }
 
 }  // namespace
 
-StartRequest readCommandLine(int argc, char** argv, const QList<ConvertExtension>& extensions) {
+StartRequest readCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
-    describeCommandLine(parser, extensions);
+    describeCommandLine(parser);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QFile::decodeName(argv[i]);
@@ -140,15 +122,10 @@ StartRequest readCommandLine(int argc, char** argv, const QList<ConvertExtension
     }
     const QList<QByteArray> files = positionalBytes(parser.positionalArguments(), argc, argv);
     if (parser.isSet(kConvert)) {
-        endWith(convertAsAsked(parser, files, extensions));
+        endWith(convertAsAsked(parser, files));
     }
-    QStringList onlyWithConvert = conversionOptionNames();
-    for (const ConvertExtension& extension : extensions) {
-        for (const QCommandLineOption& option : extension.options) {
-            onlyWithConvert.append(option.names());
-        }
-    }
-    for (const QString& name : std::as_const(onlyWithConvert)) {
+    const QStringList onlyWithConvert = conversionOptionNames();
+    for (const QString& name : onlyWithConvert) {
         if (parser.isSet(name)) {
             refuse(QStringLiteral("--%1 is given only with --convert.").arg(name));
         }

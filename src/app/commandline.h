@@ -1,13 +1,10 @@
 #pragma once
 
-#include "exchange/conversion.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class Program;
@@ -18,23 +15,12 @@ struct StartRequest {
     std::optional<QString> listFile;
 };
 
-// More kinds of output for --convert that a front end brings, with the options they take
-// (`--layout` for a .pdf, say). kinds reads those options from the parsed command line and
-// gives the kinds to offer beside the standard ones; a mistake in the options is set as one
-// sentence, and the program ends with it.
-struct ConvertExtension {
-    QStringList suffixes;  // for --help: {"pdf"}
-    QList<QCommandLineOption> options;
-    std::function<QList<exchange::OutputKind>(const QCommandLineParser& parser, QString& mistake)>
-        kinds;
-};
-
 // The whole command line, read from the bytes the system gave before the application or any
 // window system exists. --help, --version, a command line it cannot take (told in Qt's own words,
 // "Unknown option 'bogus'.") and `--convert INPUT OUTPUT` are answered on the terminal, and the
 // program ends with their exit code; anything else is a windowed start, and its request is
 // returned. Qt's own options (-platform, -style, ...) are left for the application to take.
-StartRequest readCommandLine(int argc, char** argv, const QList<ConvertExtension>& extensions = {});
+StartRequest readCommandLine(int argc, char** argv);
 
 // Opens the requested file once the event loop runs, so that its boxes show over the shown main
 // window: the program's opening of a file by name, which for a list file is Load List's own load

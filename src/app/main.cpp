@@ -2,9 +2,7 @@
 
 #include "commandline.h"
 #include "commands/commands.h"
-#include "disk/filesystem.h"
-#include "pdfconversion.h"
-#include "print/printcommands.h"
+#include "commands/windowcommands.h"
 #include "program/program.h"
 #include "widgets/enginespeaker.h"
 #include "widgets/firstpaint.h"
@@ -24,17 +22,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillory"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
     // Before the window system: --help, --version, --convert and mistakes need none.
-    const StartRequest request = readCommandLine(argc, argv, {pdfConversion()});
+    const StartRequest request = readCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
 
     QtServices services;
     Program program(services);
-    const auto disk = std::make_shared<DiskFileSystem>();
-    installCommands(program, disk);
-    // Print… and Export as PDF…, whose dialogs are the windows' own.
+    // Print… and Export as PDF… beside the others, with the windows' own dialogs.
     QtPaperDialogs paperDialogs;
-    print::installPrintCommands(program, disk, paperDialogs);
+    installWindowCommands(program, paperDialogs);
     program.startUp();
 
     // The speech engine starts when a Hear control is first shown or used, not here.

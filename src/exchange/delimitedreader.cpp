@@ -100,7 +100,8 @@ QString cell(const QStringList& record, int position) {
 
 }  // namespace
 
-ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& choices) {
+ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& choices,
+                            bool namedTabSeparated) {
     ImportedTable table;
     table.encoding = decoded.encoding;
     const Prelude prelude = readPrelude(decoded.text);
@@ -117,6 +118,8 @@ ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& cho
         table.separator = *choices.separator;
     } else if (prelude.separator) {
         table.separator = *prelude.separator;
+    } else if (namedTabSeparated) {
+        table.separator = QStringLiteral("\t");
     } else if (!choices.cardSeparator && guessing && isQuizletSemicolonForm(body)) {
         table.separator = QStringLiteral(",");
     } else {

@@ -9,6 +9,9 @@
 
 namespace exchange {
 
-ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& choices);
+// A file named as tab-separated (.tsv) is read with tabs unless its prelude or the choices say
+// otherwise: its texts may hold commas and quotes that would pass for a CSV's.
+ImportedTable readDelimited(const DecodedText& decoded, const ImportChoices& choices,
+                            bool namedTabSeparated);
 
 }  // namespace exchange

@@ -26,12 +26,8 @@ exchange::ExportedList storedList(const ListStore& store, const QString& path) {
     list.title = QFileInfo(path).completeBaseName();
     list.wordName = store.Vocname;
     list.definitionName = store.Defname;
-    list.words.reserve(store.Listsize);
-    list.definitions.reserve(store.Listsize);
-    for (int k = 1; k <= store.Listsize; ++k) {
-        list.words.append(store.Wordlist[k]);
-        list.definitions.append(store.Deflist[k]);
-    }
+    list.words = store.Wordlist.entries(store.Listsize);
+    list.definitions = store.Deflist.entries(store.Listsize);
     return list;
 }
 

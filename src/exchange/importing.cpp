@@ -84,7 +84,9 @@ ImportedTable readImport(const QByteArray& bytes, const QString& fileName,
     if (looksBinary(decoded.text)) {
         return problem(QStringLiteral("The file is not text: it cannot be a list."));
     }
-    ImportedTable table = readDelimited(decoded, choices);
+    const bool namedTabSeparated =
+        QFileInfo(fileName).suffix().compare(u"tsv", Qt::CaseInsensitive) == 0;
+    ImportedTable table = readDelimited(decoded, choices, namedTabSeparated);
     if (table.words.isEmpty()) {
         return problem(QStringLiteral("The file holds no rows to import."));
     }

@@ -61,6 +61,7 @@ private:
             if (isLineEnd(c) || (c == first && atSeparator())) {
                 break;
             }
+            counts_.strayQuotes += c == u'"';
             ++position_;
         }
         return text_.sliced(start, position_ - start).toString();

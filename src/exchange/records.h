@@ -22,6 +22,7 @@ enum class Quoting {
 
 struct SplitCounts {
     int brokenQuotes = 0;  // quoted fields never closed, or with text after the closing quote
+    int strayQuotes = 0;   // quotes inside a field that does not start with one
 };
 
 using Records = QList<QStringList>;

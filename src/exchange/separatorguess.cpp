@@ -24,7 +24,9 @@ bool isBlank(const QStringList& record) {
 struct Shape {
     qsizetype sharing = 0;  // records with the most common field count of at least 2
     qsizetype count = 0;    // that field count
-    int brokenQuotes = 0;   // quotes the separator leaves broken: it cuts through quoted texts
+    // Quotes the separator leaves broken or in the middle of a field: it cuts through quoted
+    // texts, as a semicolon does through a CSV's quoted "a;b".
+    int brokenQuotes = 0;
 };
 
 Shape shapeUnder(QStringView text, QStringView separator) {
@@ -43,7 +45,7 @@ Shape shapeUnder(QStringView text, QStringView separator) {
             shape = {it.value(), it.key(), 0};
         }
     }
-    shape.brokenQuotes = split.brokenQuotes;
+    shape.brokenQuotes = split.brokenQuotes + split.strayQuotes;
     return shape;
 }
 

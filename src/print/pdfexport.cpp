@@ -1,9 +1,9 @@
 #include "print/pdfexport.h"
 
 #include "mainform/exportedfile.h"
-#include "print/papersize.h"
+#include "pages/papersize.h"
+#include "pages/printeddocument.h"
 #include "print/printcommands.h"
-#include "print/printeddocument.h"
 #include "program/program.h"
 
 namespace print {

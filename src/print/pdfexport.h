@@ -3,7 +3,7 @@
 // Export as PDF…: the layout and the paper, the Save dialog, then the pages written as a PDF
 // with the safe write of Save List; a file already there is replaced only after a Yes.
 
-#include "print/paperdialogs.h"
+#include "pages/paperdialogs.h"
 
 class FileSystem;
 class Program;

@@ -1,7 +1,7 @@
 #include "print/printcommands.h"
 
+#include "pages/printeddocument.h"
 #include "print/pdfexport.h"
-#include "print/printeddocument.h"
 #include "program/program.h"
 
 #include <QFileInfo>
@@ -18,12 +18,8 @@ PrintedList printedListOf(const Program& program) {
     list.definitionName = store.Defname;
     list.wordQuestion = store.Vocquestion;
     list.definitionQuestion = store.Defquestion;
-    list.words.reserve(store.Listsize);
-    list.definitions.reserve(store.Listsize);
-    for (int k = 1; k <= store.Listsize; ++k) {
-        list.words.append(store.Wordlist[k]);
-        list.definitions.append(store.Deflist[k]);
-    }
+    list.words = store.Wordlist.entries(store.Listsize);
+    list.definitions = store.Deflist.entries(store.Listsize);
     return list;
 }
 

@@ -3,7 +3,7 @@
 // Print… (mnuprint) and Export as PDF… (mnupdf) in the File menu: enabled while the list
 // commands are, as Export List… is.
 
-#include "print/paperdialogs.h"
+#include "pages/paperdialogs.h"
 
 #include <memory>
 

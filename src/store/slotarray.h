@@ -61,6 +61,9 @@ public:
     // All slots, 0 to the upper bound (empty while the array has no slots).
     const QList<T>& items() const { return slots_ ? *slots_ : emptyList(); }
 
+    // The entries 1 to count as a list of their own (the texts are shared, not copied).
+    QList<T> entries(int count) const { return items().mid(1, count); }
+
     // Replaces the whole array: the list holds every slot from 0 to the new upper bound.
     void assign(QList<T> items) {
         slots_ = std::move(items);

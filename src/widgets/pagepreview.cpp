@@ -1,7 +1,7 @@
 #include "pagepreview.h"
 
-#include "print/pageframe.h"
-#include "print/printeddocument.h"
+#include "pages/pageframe.h"
+#include "pages/printeddocument.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 // and keeps them all: 0.7 to 1 s for the largest list (bench_print); this one lays the pages out
 // once and paints only those the user looks at, the first within 120 ms.
 
-#include "print/printedlist.h"
+#include "pages/printedlist.h"
 
 #include <QCache>
 #include <QDialog>

@@ -4,7 +4,7 @@
 // an exam sheet, fold-over cards) and the exam's options (the definitions shown and the words
 // asked; the questions shuffled by a number that gives the same order again).
 
-#include "print/printedlist.h"
+#include "pages/printedlist.h"
 
 #include <QWidget>
 

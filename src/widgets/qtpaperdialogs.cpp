@@ -1,9 +1,9 @@
 #include "qtpaperdialogs.h"
 
 #include "pagepreview.h"
-#include "print/pageframe.h"
-#include "print/papersize.h"
-#include "print/printeddocument.h"
+#include "pages/pageframe.h"
+#include "pages/papersize.h"
+#include "pages/printeddocument.h"
 #include "printlayoutpage.h"
 
 #include <QApplication>

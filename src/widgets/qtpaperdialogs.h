@@ -5,7 +5,7 @@
 // for the run, and the paper last picked from run to run (in the program's settings, beside the
 // file dialogs' last folder).
 
-#include "print/paperdialogs.h"
+#include "pages/paperdialogs.h"
 
 class QtPaperDialogs : public print::PaperDialogs {
 public:

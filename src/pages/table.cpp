@@ -1,6 +1,6 @@
-#include "print/table.h"
+#include "pages/table.h"
 
-#include "print/printfonts.h"
+#include "pages/printfonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

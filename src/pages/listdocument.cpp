@@ -1,4 +1,4 @@
-#include "print/listdocument.h"
+#include "pages/listdocument.h"
 
 #include <QPainter>
 

@@ -2,9 +2,9 @@
 
 // The list as a numbered table: the title, then the two columns under their names.
 
-#include "print/pageframe.h"
-#include "print/printeddocument.h"
-#include "print/table.h"
+#include "pages/pageframe.h"
+#include "pages/printeddocument.h"
+#include "pages/table.h"
 
 namespace print {
 

@@ -1,4 +1,4 @@
-#include "print/printfonts.h"
+#include "pages/printfonts.h"
 
 #include <QStringList>
 

@@ -1,22 +1,27 @@
 #pragma once
 
 // `quillory --convert INPUT OUTPUT` and its options, from the parsed command line to the
-// conversion in exchange/, its warnings and its failure on standard error.
-
-#include "exchange/conversion.h"
+// conversion in exchange/ (and, for a .pdf, the printed pages of pages/), its warnings and its
+// failure on standard error. Start-up reads the command line; what a conversion needs of the
+// subsystems is here, so that start-up includes none of them.
 
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
-// The options that only --convert takes.
+// Every option that only --convert takes: those of every output, then those of a .pdf.
 QList<QCommandLineOption> conversionOptions();
 
 // Names of conversionOptions(), to refuse them without --convert.
 QStringList conversionOptionNames();
 
+// The endings OUTPUT may have, for --help: "'.qlf', '.tsv', ... or '.pdf'".
+QString conversionSuffixes();
+
 // Converts as the parsed command line asks, INPUT and OUTPUT given as the system's bytes; the
 // exit code of the program.
 int runConversion(const QCommandLineParser& parser, const QByteArray& input,
-                  const QByteArray& output, const QList<exchange::OutputKind>& kinds);
+                  const QByteArray& output);

@@ -5,9 +5,9 @@
 // Cut out a row and fold it along the dashed line: one card, the word on one side and the
 // definition on the other. Each text is as large as fits its card, from 20 points down to 7.
 
-#include "print/pageframe.h"
-#include "print/printeddocument.h"
-#include "print/textblock.h"
+#include "pages/pageframe.h"
+#include "pages/printeddocument.h"
+#include "pages/textblock.h"
 
 #include <QFont>
 #include <QStringList>

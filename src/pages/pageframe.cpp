@@ -1,7 +1,7 @@
-#include "print/pageframe.h"
+#include "pages/pageframe.h"
 
-#include "print/printfonts.h"
-#include "print/textblock.h"
+#include "pages/printfonts.h"
+#include "pages/textblock.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

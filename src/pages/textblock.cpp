@@ -1,4 +1,4 @@
-#include "print/textblock.h"
+#include "pages/textblock.h"
 
 #include <QPainter>
 #include <QTextOption>

@@ -4,7 +4,7 @@
 // and the choice of layout and paper before a PDF is saved. The windows give them with Qt's
 // widgets; the commands behind them need none.
 
-#include "print/printedlist.h"
+#include "pages/printedlist.h"
 
 #include <QPageSize>
 

@@ -1,7 +1,7 @@
-#include "pdfconversion.h"
+#include "commands/pdfconversion.h"
 
-#include "print/papersize.h"
-#include "print/printeddocument.h"
+#include "pages/papersize.h"
+#include "pages/printeddocument.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "print/carddocument.h"
+#include "pages/carddocument.h"
 
-#include "print/printfonts.h"
-#include "print/textblock.h"
+#include "pages/printfonts.h"
+#include "pages/textblock.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "print/printeddocument.h"
+#include "pages/printeddocument.h"
 
-#include "print/carddocument.h"
-#include "print/examdocument.h"
-#include "print/listdocument.h"
-#include "print/pageframe.h"
+#include "pages/carddocument.h"
+#include "pages/examdocument.h"
+#include "pages/listdocument.h"
+#include "pages/pageframe.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "argumentpath.h"
+#include "commands/argumentpath.h"
 
 #include <QFile>
 #include <QFileInfo>

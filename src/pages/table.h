@@ -5,8 +5,8 @@
 // whole page goes on over the next one line by line. The second column can instead be a ruled
 // space to write in (the exam's questions).
 
-#include "print/pageframe.h"
-#include "print/textblock.h"
+#include "pages/pageframe.h"
+#include "pages/textblock.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // size and resolution; each page is then painted on its own, so that a preview paints only the
 // pages it shows.
 
-#include "print/printedlist.h"
+#include "pages/printedlist.h"
 
 #include <QByteArray>
 

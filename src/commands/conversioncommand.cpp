@@ -1,6 +1,7 @@
-#include "conversioncommand.h"
+#include "commands/conversioncommand.h"
 
-#include "argumentpath.h"
+#include "commands/argumentpath.h"
+#include "commands/pdfconversion.h"
 #include "disk/filesystem.h"
 #include "exchange/prelude.h"
 
@@ -50,9 +51,8 @@ std::optional<std::pair<int, int>> columnsFrom(const QString& given) {
     return std::pair{word, definition};
 }
 
-}  // namespace
-
-QList<QCommandLineOption> conversionOptions() {
+// The options every output takes.
+QList<QCommandLineOption> listConversionOptions() {
     return {
         {kEncoding,
          QStringLiteral("With --convert: read INPUT in this encoding (UTF-8, UTF-16LE, "
@@ -72,12 +72,37 @@ QList<QCommandLineOption> conversionOptions() {
     };
 }
 
+}  // namespace
+
+QList<QCommandLineOption> conversionOptions() {
+    QList<QCommandLineOption> options = listConversionOptions();
+    options.append(pdfConversion().options);
+    return options;
+}
+
 QStringList conversionOptionNames() {
-    return {kEncoding, kSeparator, kHeader, kNoHeader, kColumns, kForce};
+    QStringList names{kEncoding, kSeparator, kHeader, kNoHeader, kColumns, kForce};
+    for (const QCommandLineOption& option : pdfConversion().options) {
+        names.append(option.names());
+    }
+    return names;
+}
+
+QString conversionSuffixes() {
+    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds({});
+    kinds.append({pdfConversion().suffixes, {}});
+    return exchange::suffixList(kinds);
 }
 
 int runConversion(const QCommandLineParser& parser, const QByteArray& input,
-                  const QByteArray& output, const QList<exchange::OutputKind>& kinds) {
+                  const QByteArray& output) {
+    QList<exchange::OutputKind> kinds = exchange::standardOutputKinds(QDateTime::currentDateTime());
+    QString mistake;
+    const QList<exchange::OutputKind> pdfKinds = pdfConversion().kinds(parser, mistake);
+    if (!mistake.isEmpty()) {
+        return fail(mistake);
+    }
+    kinds.append(pdfKinds);
     exchange::ConversionRequest request;
     request.input = argumentPath(input);
     if (!nameSurvivesDecoding(output)) {

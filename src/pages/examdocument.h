@@ -4,9 +4,9 @@
 // entry's shown side beside a ruled space for the answer; then the answer key on pages of its
 // own, numbered as the questions are.
 
-#include "print/pageframe.h"
-#include "print/printeddocument.h"
-#include "print/table.h"
+#include "pages/pageframe.h"
+#include "pages/printeddocument.h"
+#include "pages/table.h"
 
 #include <QList>
 

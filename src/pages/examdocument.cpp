@@ -1,7 +1,7 @@
-#include "print/examdocument.h"
+#include "pages/examdocument.h"
 
-#include "print/printfonts.h"
-#include "print/textblock.h"
+#include "pages/printfonts.h"
+#include "pages/textblock.h"
 #include "program/randomgenerator.h"
 
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "print/papersize.h"
+#include "pages/papersize.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,0 +1,11 @@
+#include "commands/windowcommands.h"
+
+#include "commands/commands.h"
+#include "disk/filesystem.h"
+#include "print/printcommands.h"
+
+void installWindowCommands(Program& program, print::PaperDialogs& dialogs) {
+    const auto disk = std::make_shared<DiskFileSystem>();
+    installCommands(program, disk);
+    print::installPrintCommands(program, disk, dialogs);
+}

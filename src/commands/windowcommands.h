@@ -1,0 +1,13 @@
+#pragma once
+
+// The handlers of the program with windows: every subsystem's (installCommands), and Print… and
+// Export as PDF…, whose pages need QtGui and whose dialogs the windows give. The scripted driver
+// has no printer, and installs the others alone.
+
+class Program;
+namespace print {
+class PaperDialogs;
+}
+
+// Installs them all on the disk, before startUp. The dialogs must outlive the program's table.
+void installWindowCommands(Program& program, print::PaperDialogs& dialogs);
