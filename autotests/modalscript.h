@@ -117,6 +117,22 @@ public:
         });
     }
 
+    // Chooses path in a Qt file dialog and presses its accept button; any other box is closed,
+    // which the test then sees. True when the box was a file dialog.
+    static bool selectFile(QWidget* box, const QString& path) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        if (!dialog) {
+            box->close();
+            return false;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    }
+    static Step fileChoice(const QString& path) {
+        return [path](QWidget* box) { selectFile(box, path); };
+    }
+
     void start() {
         QTimer::singleShot(0, this, [this] { poll(); });
     }

@@ -72,19 +72,6 @@ void chooseByKeys(QComboBox* box, const QString& text) {
     }
 }
 
-// Chooses a file in a Qt file dialog and presses its accept button.
-ModalScript::Step chooseFile(const QString& path) {
-    return [path](QWidget* box) {
-        auto* dialog = qobject_cast<QFileDialog*>(box);
-        if (!dialog) {
-            box->close();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
 // A step on the import preview; anything else is closed, which the test then sees.
 ModalScript::Step onPreview(std::function<void(ImportPreviewDialog*)> work) {
     return [work](QWidget* box) {
@@ -166,7 +153,7 @@ void TestImportExport::theFileMenuComesBeforeSelect() {
 void TestImportExport::thePreviewReadsAgainAsItsControlsChange() {
     QList<PreviewState> seen;
     ModalScript script;
-    script.then(chooseFile(path("numbers.csv")))
+    script.then(ModalScript::fileChoice(path("numbers.csv")))
         .then(onPreview([&seen](ImportPreviewDialog* dialog) {
             seen << stateOf(dialog);
             chooseByKeys(dialog->findChild<QComboBox*>("encoding"), "windows-1252");
@@ -236,10 +223,11 @@ void TestImportExport::cancelChangesNothing() {
     shown_.close();
     QVERIFY(shown_.open({{"perro", "dog"}, {"gato", "cat"}}));
     ModalScript script;
-    script.then(chooseFile(path("numbers.csv"))).then(onPreview([](ImportPreviewDialog* dialog) {
-        QTest::keyClick(dialog->findChild<QCheckBox*>("header"), Qt::Key_Space);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-    }));
+    script.then(ModalScript::fileChoice(path("numbers.csv")))
+        .then(onPreview([](ImportPreviewDialog* dialog) {
+            QTest::keyClick(dialog->findChild<QCheckBox*>("header"), Qt::Key_Space);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        }));
     script.start();
     menuItem("mnuimport")->trigger();
     QTRY_VERIFY(script.done());
@@ -257,16 +245,17 @@ void TestImportExport::okIsOffWhileNothingWouldBeImported() {
     put(path("one.csv"), "cheval,horse\r\n");
     QList<std::pair<bool, QString>> seen;  // OK enabled, the summary
     ModalScript script;
-    script.then(chooseFile(path("one.csv"))).then(onPreview([&seen](ImportPreviewDialog* dialog) {
-        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        auto* header = dialog->findChild<QCheckBox*>("header");
-        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
-        QTest::keyClick(header, Qt::Key_Space);
-        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
-        QTest::keyClick(header, Qt::Key_Space);
-        seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
-        dialog->reject();
-    }));
+    script.then(ModalScript::fileChoice(path("one.csv")))
+        .then(onPreview([&seen](ImportPreviewDialog* dialog) {
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            auto* header = dialog->findChild<QCheckBox*>("header");
+            seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+            QTest::keyClick(header, Qt::Key_Space);
+            seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+            QTest::keyClick(header, Qt::Key_Space);
+            seen << std::pair{ok->isEnabled(), stateOf(dialog).summary};
+            dialog->reject();
+        }));
     script.start();
     menuItem("mnuimport")->trigger();
     QTRY_VERIFY(script.done());
@@ -365,7 +354,7 @@ void TestImportExport::anExportedListImportsBackTheSame() {
                 return;
             }
             chooseByKeys(types, filter);
-            chooseFile(path("exported"))(box);
+            ModalScript::fileChoice(path("exported"))(box);
         })
         .acknowledge();
     script.start();
@@ -381,7 +370,7 @@ void TestImportExport::anExportedListImportsBackTheSame() {
     store.Listsize = 0;
     store.resetNames();
     ModalScript back;
-    back.then(chooseFile(exported))
+    back.then(ModalScript::fileChoice(exported))
         .then(onPreview([](ImportPreviewDialog* dialog) { pressOk(dialog); }))
         .acknowledge();
     back.start();

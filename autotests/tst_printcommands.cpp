@@ -44,6 +44,12 @@ struct PrintingProgram {
         print::installPrintCommands(program, fileSystem, dialogs);
         program.startUp();
     }
+    // Loads the week's list from "Week 3.qlf" in folder through Load List.
+    void loadWeekList(const QTemporaryDir& folder) {
+        put(folder.filePath("Week 3.qlf"), kWeekList);
+        services.file(folder.filePath("Week 3.qlf"));
+        services.run([&] { return program.click(program.main.cmdload); });
+    }
     TestServices services;
     Program program{services};
     ScriptedPaperDialogs dialogs;
@@ -111,9 +117,7 @@ void TestPrintCommands::exportLeavesTheFileAsItWasAtEveryFailure() {
         fileSystem->performed.clear();
         PrintingProgram shown(fileSystem);
         Program& program = shown.program;
-        put(folder.filePath("Week 3.qlf"), kWeekList);
-        shown.services.file(folder.filePath("Week 3.qlf"));
-        shown.services.run([&] { return program.click(program.main.cmdload); });
+        shown.loadWeekList(folder);
         const int loading = int(fileSystem->performed.size());
         if (failAt > 0 && failAt <= loading) {
             continue;  // the load's own reads
@@ -150,9 +154,7 @@ void TestPrintCommands::exportRefusesWhatIsNoFile() {
     QTemporaryDir folder;
     PrintingProgram shown(std::make_shared<DiskFileSystem>());
     Program& program = shown.program;
-    put(folder.filePath("Week 3.qlf"), kWeekList);
-    shown.services.file(folder.filePath("Week 3.qlf"));
-    shown.services.run([&] { return program.click(program.main.cmdload); });
+    shown.loadWeekList(folder);
     const QString inside = folder.filePath("a folder");
     QDir().mkdir(inside);
     shown.services.file(inside);
@@ -176,9 +178,7 @@ void TestPrintCommands::printSaysHowManyTextsWereCut() {
     QTemporaryDir folder;
     PrintingProgram shown(std::make_shared<DiskFileSystem>());
     Program& program = shown.program;
-    put(folder.filePath("Week 3.qlf"), kWeekList);
-    shown.services.file(folder.filePath("Week 3.qlf"));
-    shown.services.run([&] { return program.click(program.main.cmdload); });
+    shown.loadWeekList(folder);
     shown.dialogs.shortenedOnPrint = 3;
     shown.services.clearLines();
     shown.services.run([&] { return program.click(program.main.mnuprint); });

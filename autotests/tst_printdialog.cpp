@@ -104,10 +104,7 @@ void printToFile(ModalScript& script, const QString& path, const QString& layout
 void chooseFile(ModalScript& script, const QString& path) {
     script.then([path](QWidget* box) {
         const auto close = closeIfOpen(box);
-        auto* dialog = qobject_cast<QFileDialog*>(box);
-        QVERIFY(dialog);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        QVERIFY(ModalScript::selectFile(box, path));
     });
 }
 

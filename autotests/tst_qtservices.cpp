@@ -14,21 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Chooses a file in a Qt file dialog and presses its accept button.
-void chooseFile(QWidget* box, const QString& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(box);
-    if (!dialog) {
-        box->close();
-        return;
-    }
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-}
-
-}  // namespace
-
 class TestQtServices : public QObject {
     Q_OBJECT
 
@@ -292,7 +277,7 @@ void TestQtServices::openDialogReturnsTheChosenFile() {
         filters = dialog->nameFilters();
         existingOnly = dialog->fileMode() == QFileDialog::ExistingFile;
         qtOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
-        chooseFile(dialog, path);
+        ModalScript::selectFile(dialog, path);
     });
     script.start();
     FileDialogSetup setup{"Load a List", "", "qlf", "Saved Lists (*.qlf)|*.qlf|All Files|*.*",
@@ -323,9 +308,9 @@ void TestQtServices::saveDialogAddsTheExtensionAndAsksNothing() {
     file.close();
 
     ModalScript script;
-    script.then([&](QWidget* box) { chooseFile(box, folder.filePath("fresh")); });
+    script.then([&](QWidget* box) { ModalScript::selectFile(box, folder.filePath("fresh")); });
     // Replacing a file: the dialog itself asks nothing, the saving command asks its own question.
-    script.then([&](QWidget* box) { chooseFile(box, existing); });
+    script.then([&](QWidget* box) { ModalScript::selectFile(box, existing); });
     script.start();
     const FileDialogSetup setup{"Save a List", "", "qlf", "Saved Lists (*.qlf)|*.qlf", 0};
     QCOMPARE(services_.saveFile(setup), std::optional<QString>(folder.filePath("fresh.qlf")));
@@ -347,7 +332,7 @@ void TestQtServices::fileDialogsOpenInTheFolderLastUsed() {
         if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
             openedIn << dialog->directory().absolutePath();
         }
-        chooseFile(box, chosen);
+        ModalScript::selectFile(box, chosen);
     };
     script.then(noteAndChoose).then(noteAndChoose).then(noteAndChoose);
     script.start();
